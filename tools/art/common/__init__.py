@@ -1,0 +1,1 @@
+"""What every family of pictures shares: the palette and the export."""
