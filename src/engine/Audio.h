@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+/// Sound effects and one piece of background music, by asset name. Silent without an audio device.
+namespace engine::audio {
+
+void preloadEffect(const std::string& file);
+void playEffect(const std::string& file);
+
+void preloadMusic(const std::string& file);
+void playMusic(const std::string& file, bool loop);
+void pauseMusic();
+void resumeMusic();
+void stopMusic();
+/// 0 to 1.
+void setMusicVolume(float volume);
+
+} // namespace engine::audio

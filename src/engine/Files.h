@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The package's assets, and files in the player's writable directory.
+namespace engine::files {
+
+/// The folder of the package in which assets are looked up.
+void setResourceDirectory(const std::string& name);
+std::string assetPath(const std::string& name);
+/// Nothing is reported for an asset that is absent.
+std::optional<std::string> readAsset(const std::string& name);
+
+/// Ends in a separator.
+std::string writableDirectory();
+/// True also when it cannot be told whether the file is there.
+bool exists(const std::string& path);
+/// Nothing when the file is absent or cannot be read whole.
+std::optional<std::string> read(const std::string& path);
+/// Writes a temporary file, syncs it and renames it: a kill or a full disk leaves the old file or the new one, whole.
+[[nodiscard]] bool replace(const std::string& path, std::string_view bytes);
+/// Renames the file to the first free name of the form path + suffix + number, and returns that name.
+std::optional<std::string> moveAside(const std::string& path, const std::string& suffix);
+
+} // namespace engine::files
