@@ -1,0 +1,84 @@
+"""The main menu's beach and foliage, and the small views in the menu's and the pause windows."""
+
+import numpy as np
+
+from common.palette import SAND, WOOD
+from .battlefields import HEIGHT, WIDTH, seascape
+from .buttons import SMOOTHED_SCALE
+from .materials import recess
+from .paint import blank, cast_shadow, enlarged, mirrored, pen, put, stand, washed
+from .scenery import gear, land, ships, sky, water
+
+
+def beach():
+    """Pirates stroll across with their feet between y 160 and 240."""
+    image = seascape(112, water.LAGOON[:1] + water.LAGOON + water.LAGOON[-1:] * 9, 11,
+                     ((80, 112, 190, 52), (390, 112, 200, 42), (240, 112, 120, 20), (370, 52, 76, 18),
+                      (150, 44, 60, 14), (270, 22, 80, 16)), swell=60)
+    stand(image, sky.isle(70, 14, 7, 0.6), 160, 113)
+    stand(image, sky.isle(150, 50, 12, 0.22), 404, 116)
+    stand(image, ships.ship(80), 88, 132)
+    water.wake(image, 84, 132, 62)
+    x = np.arange(WIDTH)
+    water.beach(image, 150 + 3 * np.sin(x / 38) + 2 * np.sin(x / 17 + 1), 7, seawards=-1)
+    for left, foot, part in ((62, 252, gear.BARREL), (80, 256, gear.crate(15)), (398, 254, gear.CHEST),
+                             (372, 256, gear.COIL)):
+        cast_shadow(image, left + 2, foot - 1, part.width + 6, 6)
+        stand(image, part, left, foot)
+    sky.gulls(image, ((142, 66), (156, 58), (334, 70)))
+    return image
+
+
+def foliage():
+    """Frames both the beach and, while the game loads, the ship's deck."""
+    image = blank(WIDTH, HEIGHT)
+    land.palm(image, -4, 290, 252, 22, 3, leaf_length=74)
+    land.palm(image, 492, 290, 270, -14, 5, leaf_length=70)
+    for left in range(-10, WIDTH + 30, 44):
+        rise = int(abs(left - WIDTH / 2) ** 2 / 1500)
+        land.fern(image, left + 20, 296 - rise, 36, land.SHADED, left)
+        stand(image, land.bush(70, 40 + rise, land.SHADED, left, flowers=3), left, 322)
+    for left, foot, length in ((8, 268, 62), (474, 270, 58)):
+        land.fern(image, left, foot, length, land.SUNNY, left)
+    for left in range(10, WIDTH + 30, 58):
+        land.fern(image, left, 332, 44, land.GLOOMY, left)
+    return image
+
+
+def small_palm():
+    image = blank(40, 50)
+    pen(image).ellipse((3, 43, 31, 49), fill=SAND[1], outline=SAND[0])
+    land.palm(image, 16, 46, 32, 4, 2, leaf_length=16)
+    return image
+
+
+def postcard(width, height, horizon):
+    image = put(blank(width, height), sky.bands(width, horizon, sky.DAY[1:], 2), 0, 0)
+    for share, size in ((0.15, 0.34), (0.82, 0.4)):
+        stand(image, sky.cloud(int(width * size), horizon // 2, width), int(width * share), horizon)
+    return put(image, water.sea(width, height - horizon, water.DEEP[:4], 3, 20), 0, horizon)
+
+
+def pause_view():
+    image = postcard(238, 82, 46)
+    stand(image, ships.ship(54), 122, 64)
+    water.wake(image, 119, 64, 42)
+    return recess(image, WOOD[1], radius=4)
+
+
+def credits_view():
+    """Pale and open, because the credits are written over it in black."""
+    image = put(blank(290, 188), water.sea(280, 50, water.LAGOON[::-1], 5), 5, 138)
+    stand(image, sky.cloud(110, 26, 3), 70, 138)
+    stand(image, ships.ship(130), 190, 150)
+    water.wake(image, 184, 150, 100)
+    return washed(image, SAND[2], 0.35)
+
+
+def pictures():
+    yield "mainMenuBackgroundLayer0", beach()
+    yield "mainMenuBackgroundLayer1", enlarged(foliage(), SMOOTHED_SCALE)
+    yield "mainMenuNewGamePalmTree", small_palm()
+    yield "mainMenuNewGamePalmTree2", mirrored(small_palm())
+    yield "pauseBackground", pause_view()
+    yield "infoTitleImage", credits_view()

@@ -1,0 +1,1 @@
+"""The parts that the painted views are composed of: sky, sea, plants, ships and deck gear."""
