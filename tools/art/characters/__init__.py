@@ -1,8 +1,8 @@
 """Pirates, enemies, items, event pictures and the small creatures of the island and the menu."""
 
-from . import pirates
+from . import craft, enemies, events, items, pirates, wildlife
 
 
 def build():
-    for family in (pirates,):
+    for family in (pirates, enemies, items, events, wildlife, craft):
         family.build()

@@ -18,7 +18,7 @@ class Person:
     torso: Pixels
     hair: str  # the colour of the back of the head; empty for the bald
     sleeve: str
-    trousers: str
+    trousers: str  # empty for someone who floats
     boots: str = "2"
     legs: int = 4
     skin: str = FAIR
@@ -68,6 +68,8 @@ def _torso(person, from_behind, sun):
 
 
 def _leg(person, hip, foot):
+    if not person.trousers:
+        return Pixels()
     x, y = hip[0] + foot[0], FEET_Y - 2 + foot[1]
     trousers = line(hip, (x, y - 1), person.trousers, 3).where(lambda _, row: row < y)
     return trousers + grid("333 2333", x, y).swapped("32", person.boots + DARKER.get(person.boots, person.boots))
