@@ -1,0 +1,81 @@
+"""Small pictures for menus, reduced from the full-size ones."""
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+from common.export import sheet
+from common.palette import GRASS, INK, SAND, SEA, STONE, WOOD
+
+from .render.raster import shifted
+
+SIZE = 32
+
+
+def miniature(picture, fit):
+    """The solid part of a picture, shrunk to fit a square, back in the palette and outlined anew."""
+    pixels = np.array(picture)
+    solid = pixels[..., 3] == 255
+    pixels[~solid] = 0
+    picture = Image.fromarray(pixels)
+    picture = picture.crop(picture.getbbox())
+    scale = min(1, (fit - 2) / max(picture.size))
+    small = np.array(picture.resize([round(side * scale) for side in picture.size], Image.LANCZOS)).astype(int)
+
+    # Averaging dulls the colours, so choose only among those that the picture uses.
+    colours = np.unique(pixels[solid], axis=0).astype(int)
+    nearest = ((small[:, :, None, :3] - colours[:, :3]) ** 2 * (3, 4, 2)).sum(-1).argmin(-1)
+    result = np.where(small[..., 3:] > 120, colours[nearest], 0).astype(np.uint8)
+    result = np.pad(result, ((1, 1), (1, 1), (0, 0)))
+    solid = result[..., 3] > 0
+    beside = shifted(solid, 1, 0) | shifted(solid, -1, 0) | shifted(solid, 0, 1) | shifted(solid, 0, -1)
+    result[beside & ~solid] = INK[1]
+    return Image.fromarray(result)
+
+
+def _centred(picture, background=None):
+    tile = background or Image.new("RGBA", (SIZE, SIZE))
+    tile.alpha_composite(picture, ((SIZE - picture.width) // 2, (SIZE - picture.height) // 2))
+    return tile
+
+
+def _plaque(horizon):
+    tile = Image.new("RGBA", (SIZE, SIZE))
+    draw = ImageDraw.Draw(tile)
+    last = SIZE - 1
+    draw.rounded_rectangle((0, 0, last, last), 2, WOOD[3], WOOD[0])
+    draw.line([(1, last - 2), (1, 1), (last - 2, 1)], SAND[2])
+    draw.rectangle((2, 2, last - 2, last - 2), SEA[5])
+    draw.rectangle((2, 2, last - 2, 8), SEA[4])
+    draw.point([(x, 9) for x in range(2, last - 1, 2)], SEA[4])
+    draw.rectangle((2, horizon, last - 2, last - 2), GRASS[3])
+    draw.line((2, horizon, last - 2, horizon), GRASS[4])
+    return tile
+
+
+def _greyed(tile):
+    pixels = np.array(tile)
+    brightness = pixels[..., :3] @ (0.3, 0.55, 0.15)
+    grey = np.array(STONE[:4], np.uint8)[np.digitize(brightness, (70, 135, 195))]
+    return Image.fromarray(np.where(pixels[..., 3:] > 0, grey, 0).astype(np.uint8))
+
+
+def _with_greyed(tile):
+    return sheet([tile, _greyed(tile)], 2)
+
+
+def menu_icon(picture):
+    """Two tiles: available, and greyed."""
+    return _with_greyed(_centred(miniature(picture, SIZE - 2), _plaque(horizon=21)))
+
+
+def ground_icon(tile):
+    """For what lies flat: its middle at full size, on grass."""
+    left, top = tile.width // 2 - 14, tile.height // 2 - 14
+    return _with_greyed(_centred(tile.crop((left, top, left + 28, top + 28)), _plaque(horizon=2)))
+
+
+def ship_icon(picture):
+    """The detail bar puts this at its very corner, so the margin centres it in the frame there."""
+    icon = Image.new("RGBA", (SIZE + 1, SIZE + 3))
+    icon.paste(_centred(miniature(picture, SIZE - 2)), (1, 3))
+    return icon
