@@ -53,7 +53,7 @@ def _sundown():
     for _ in range(46):
         pen(image).point((chance.randrange(WIDTH), chance.randrange(52)), fill=chance.choice((SAND[3], PINK[1])))
     stand(image, bevelled(disc_mask(62), GOLD[3], SAND[3], WHITE[0]), SUN_X, HORIZON + 16)
-    for x, y, width, height in ((60, 132, 150, 24), (270, 104, 110, 18), (150, 78, 90, 14), (440, 150, 130, 26),
+    for x, y, width, height in ((60, 132, 150, 24), (270, 104, 110, 18), (150, 78, 90, 14), (430, 168, 130, 22),
                                 (250, 152, 70, 8)):
         stand(image, sky.cloud(width, height, x, sky.DUSK_CLOUD), x, y)
     put(image, water.sea(WIDTH, HEIGHT - HORIZON, EVENING_SEA, 5, 34, PINK[1]), 0, HORIZON)
@@ -95,7 +95,7 @@ def _gibbet():
 
 
 def _headland(image):
-    for x, y, width, height in ((470, 268, 130, 100), (392, 272, 110, 98), (338, 280, 70, 62), (430, 300, 120, 74),
+    for x, y, width, height in ((470, 268, 130, 100), (384, 272, 120, 98), (338, 280, 70, 62), (430, 300, 120, 74),
                                 (362, 304, 72, 44), (300, 290, 34, 22), (486, 330, 120, 70)):
         stand(image, land.rock(width, height, x, EVENING_ROCK), x, y)
         if y > 275:
@@ -132,7 +132,7 @@ def _raft():
 
 def start_picture():
     image = _sundown()
-    stand(image, sky.isle(220, 66, 3, 0.6, mist=VIOLET[1]), 366, HORIZON + 3)
+    stand(image, sky.isle(150, 34, 3, 0.66, mist=VIOLET[1]), 320, HORIZON + 3)
     for x, length in ((34, 44), (84, 30)):
         stand(image, washed(mirrored(ships.ship(length, ships.COMPANY)), VIOLET[1], 0.62), x, HORIZON + length // 10)
     _headland(image)

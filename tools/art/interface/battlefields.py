@@ -3,11 +3,12 @@
 import random
 
 import numpy as np
+from PIL import ImageChops
 
 from common.palette import GOLD, GRASS, INK, SAND, STONE, TEAL, WOOD
 from .materials import DARK_WOOD, NAIL, OAK, PINE, grain, plank, post, rope
-from .paint import (as_mask, blank, cast_shadow, clipped, faded, grid, mirrored, mix, modelled, new_mask, noise,
-                    outlined, pen, put, spline, stand, washed)
+from .paint import (as_mask, blank, cast_shadow, clipped, enlarged, faded, grid, mirrored, mix, modelled, new_mask,
+                    noise, outlined, pen, put, rim, spline, stand, washed)
 from .scenery import gear, land, ships, sky, water
 
 WIDTH, HEIGHT = 480, 320
@@ -24,15 +25,17 @@ def seascape(horizon, ramp, seed, clouds, swell=26):
 def open_sea():
     image = seascape(102, water.DEEP, 1, ((70, 102, 170, 44), (330, 102, 200, 34), (220, 68, 70, 17),
                                           (430, 62, 90, 22), (130, 34, 80, 18), (320, 26, 56, 12)), swell=36)
+    for x, y, width, height in ((446, 130, 70, 14), (440, 252, 110, 26), (30, 280, 110, 30)):
+        water.shoal(image, x, y, width, height, x)
     stand(image, sky.isle(90, 18, 4, 0.62), 232, 103)
     stand(image, sky.isle(150, 44, 2, 0.3), 392, 105)
     stand(image, ships.ship(66), 62, 114)
     water.wake(image, 58, 114, 50)
-    for x, y, width, height in ((462, 128, 30, 38), (442, 131, 18, 14), (452, 250, 44, 30), (420, 254, 22, 12),
+    for x, y, width, height in ((474, 124, 26, 24), (460, 128, 28, 38), (442, 131, 18, 14), (452, 250, 44, 30), (420, 254, 22, 12),
                                 (30, 292, 50, 30)):
         stand(image, land.rock(width, height, x), x, y)
         water.wake(image, x, y, width + 6, x)
-    stand(image, gear.GULL, 460, 91)
+    stand(image, gear.GULL, 461, 91)
     stand(image, gear.BARREL.crop((0, 0, 18, 12)), 96, 240)
     water.wake(image, 96, 240, 20)
     sky.gulls(image, ((150, 66), (164, 72), (292, 60)))
@@ -142,6 +145,8 @@ def _mast(image, x, foot):
     cloth = modelled(mask, ships.CANVAS, 6)
     for seam in range(22, 140, 18):
         pen(cloth).line(spline([(seam, 0), (seam + 4, 30), (seam, 61)]), fill=SAND[1])
+    cloth.paste(TEAL[1], mask=ImageChops.subtract(rim(mask, 0, 8), rim(mask, 0, 4)))
+    put(cloth, enlarged(grid(ships.COMPANY[3]), 3), 60, 12)
     put(image, outlined(clipped(cloth, mask), WOOD[1]), x - 75, 0)
     put(image, gear.LANTERN, x - 14, 84)
 
@@ -168,6 +173,8 @@ def ship_deck():
     _rail(image, 93, 10)
     put(image, outlined(plank(WIDTH + 4, 10, (TEAL[0], TEAL[0], TEAL[1]), 2), WOOD[0]), -3, 103)
     put(image, _deck(115, 246), 0, 115)
+    put(image, gear.hatch(58, 16), 250, 208)
+    put(image, gear.hatch(44, 13), 84, 211)
     for x in (70, 366):
         _mast(image, x, 121)
     for x, foot, part in ((14, 122, gear.crate(20)), (36, 122, gear.BARREL), (150, 121, gear.CANNON),

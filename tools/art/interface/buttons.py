@@ -110,9 +110,11 @@ def sell_button():
     return body
 
 
-def _sign_pair(first, second):
-    pair = blank(first.width + second.width - 6, max(first.height, second.height) + 2)
-    return put(put(pair, second, first.width - 6, 0), first, 0, pair.height - first.height)
+def toast():
+    tankard = symbol("tankard")
+    image = put(blank(2 * tankard.width, 22), mirrored(tankard), 0, 7)
+    put(image, tankard, tankard.width, 7)
+    return centre(image, grid("......H...... .H....H....H. ..H...W...H.. ...W.....W... ............."), dy=-8)
 
 
 def _symbol_buttons():
@@ -123,22 +125,15 @@ def _symbol_buttons():
             ("deleteButton", 68, CRIMSON, "bin"), ("mainMenuButtonConfirmStart", 68, GREEN, "tick"),
             ("mainMenuButtonCancelStart", 68, CRIMSON, "cross")):
         yield name, painted(width, 36, paint, symbol(sign))
-    toast = _sign_pair(mirrored(symbol("tankard")), put(blank(24, 15), symbol("tankard"), 6, 0))
-    yield "holdEventButton", painted(74, 36, PURPLE, toast)
+    yield "holdEventButton", painted(74, 36, PURPLE, toast())
     yield "pauseResumeButton", painted(60, 54, GREEN, symbol("play"))
-    yield "pauseHomeButton", painted(60, 54, BLUE, _homestead())
-
-
-def _homestead():
-    scene = put(blank(32, 26), symbol("palm"), 12, 0)
-    put(scene, outlined(blank(2, 8, WOOD[2])), 22, 16)
-    return put(scene, symbol("home"), 0, 9)
+    yield "pauseHomeButton", painted(60, 54, BLUE, symbol("house"))
 
 
 def _tabs():
     sky = SEA[2:5]
     for name, width, paint, sign in (
-            ("buildingsButton", 68, sky, "tavern"), ("houseButton", 68, TEAL, "home"),
+            ("buildingsButton", 68, sky, "tavern"), ("houseButton", 68, TEAL, "hut"),
             ("treeButton", 68, GOLD[0:3], "palm"), ("generalHelp", 54, TEAL, "book"),
             ("monstersHelp", 54, BLUE, "kraken"), ("buildingHelp", 54, sky, "tavern"),
             ("eventsHelp", 54, PURPLE, "tankard"), ("pirateHelp", 54, CRIMSON, "captain")):

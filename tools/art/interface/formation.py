@@ -7,7 +7,7 @@ import numpy as np
 from common.palette import RED, SAND, SEA, WHITE, WOOD
 from .materials import parchment
 from .paint import (as_mask, blank, clipped, disc_mask, faded, grid, grown, mix, noise, outlined, pen, put,
-                    silhouette, spline)
+                    silhouette)
 
 WIDTH, HEIGHT = 520, 136
 FADED_INK = mix(SAND[0], WOOD[2], 0.4)
@@ -15,14 +15,19 @@ SQUARE = (34, 32)
 # Round the point at which a pirate's feet stand.
 FOOTPRINT = (2, 17, 32, 30)
 
-SERPENT = """
-    ..333.........................
-    .3.333........................
-    33333.3.....333.......333.....
-    ...33.3...33...3....33...3...3
-    ...3..3..3..33..3..3..33..3.33
-    ...3..3..3.3..3.3..3.3..3.3.3.
-    33.33.33.33.33.333.33.33.33.33"""
+WHALE = """
+    .....3.3.................
+    ....3.3.3................
+    ......3..................
+    ....333333...........3..3
+    ..33......333........3333
+    .3...........33.......33.
+    3..............33....3.3.
+    3...3............3333..3.
+    3.....................3..
+    33333...3..3.........3...
+    .3.......33........33....
+    ..33333333333333333......"""
 
 
 def _compass(draw, x, y, radius):
@@ -61,7 +66,7 @@ def chart():
     # The front line slants as the rows do.
     for step in range(0, 104, 8):
         draw.line((290 - step, 18 + step, 286 - step, 22 + step), fill=RED[2], width=2)
-    put(paper, silhouette(grid(SERPENT), FADED_INK), 262, 116)
+    put(paper, silhouette(grid(WHALE), FADED_INK), 262, 113)
     for x, y in ((84, 24), (214, 16), (336, 18), (130, 120), (430, 70), (316, 112), (30, 84)):
         put(paper, silhouette(grid("3...3...3 .333.333."), SAND[0]), x, y)
     put(paper, grid("BB...BB .BB.BB. ..BBB.. .BB.BB. BB...BB"), 412, 120)

@@ -2,12 +2,12 @@
 
 from common.palette import GOLD, INK, SAND, STONE, WOOD
 from .materials import DARK_WOOD, NAIL, OAK, PALE_PAPER, grain, parchment, plank, recess, rope, slab
-from .paint import blank, centre, grid, inked, mirrored, mix, outlined, pen, put, washed
+from .paint import bevelled, blank, centre, grid, inked, mirrored, mix, new_mask, outlined, pen, put, washed
 from .symbols import symbol
 
 # Year, month and week; each stands just left of its number.
 CALENDAR_SIGNS = (
-    (6, "...F... .F.G.F. ..GHG.. FGHHGGF ..GGF.. .F.G.F. ...F..."),
+    (6, "...E... .E.F.E. ..FGF.. EFGGFFE ..FFE.. .E.E.E. ...E..."),
     (31, "..PPO. .PPO.. PPO... PPO... PPO..O .PPOOO ..OOO."),
     (57, ".k..k. CCCCCC BBBBBB adddda adkdka adddda aaaaaa"),
 )
@@ -41,25 +41,6 @@ BOTTLE = """
     .TTUUUVVVVVVVVVVVVVUUUUUTT.............
     ...TTTTTTTTTTTTTTTTTTTTT..............."""
 
-CUTLASS = """
-    W...................
-    WW..................
-    xWW.................
-    vxWWW...............
-    .vxxWWW.............
-    ..uvxxWWWW..........
-    ....uvvxxxWWW.......
-    .......uuvvxxxWW....
-    ...........uuvvxx..."""
-
-HILT = """
-    .......HG..
-    ....332GFxv
-    HG3322.GFvu
-    GF22...GE..
-    .FG...GF...
-    ..FFFFE...."""
-
 
 def top_bar():
     image = blank(480, 24, INK[0])
@@ -85,11 +66,15 @@ def clock():
 
 
 def emblem():
+    """The captain's skull over crossed bones."""
+    mask, draw = new_mask(42, 26)
+    draw.line((4, 4, 37, 21), fill=255, width=3)
+    for x, y in ((3, 0), (0, 3), (37, 18), (34, 21)):
+        draw.ellipse((x, y, x + 4, y + 4), fill=255)
     image = blank(46, 30)
-    for part, x, y in ((CUTLASS, 0, 1), (HILT, 3, 19)):
-        put(image, inked(part), x, y)
-        put(image, mirrored(inked(part)), 46 - x - inked(part).width, y)
-    return centre(image, symbol("captain"), dy=-1)
+    for bone in (mask, mirrored(mask)):
+        centre(image, outlined(bevelled(bone, SAND[1], SAND[3], SAND[3])))
+    return centre(image, symbol("captain"), dy=-3)
 
 
 def bottom_bar():
@@ -109,10 +94,12 @@ def message_strip():
 
 def bottle():
     """Opaque behind the glass, because the messages scroll away under it."""
-    image = put(blank(44, 19), plank(42, 18, DARK_WOOD, 2, knots=False), -2, 1)
-    pen(image).line((0, 0, 39, 0), fill=INK[0])
-    put(image, inked(BOTTLE), 1, 2)
-    return put(image, outlined(grid(" ".join(["dWcb"] * 17)), WOOD[0]), 38, 0)
+    image = put(blank(44, 19), plank(44, 18, DARK_WOOD, 2, knots=False), -2, 1)
+    pen(image).line((0, 0, 43, 0), fill=WOOD[0])
+    # The paper fans out from the neck into the strip.
+    pen(image).polygon(((37, 7), (41, 1), (43, 1), (43, 18), (41, 18), (37, 12)), fill=SAND[2])
+    pen(image).line((39, 10, 43, 13), fill=SAND[1])
+    return put(image, inked(BOTTLE).crop((0, 0, 40, 16)), 0, 2)
 
 
 def corner_button(width):

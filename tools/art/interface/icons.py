@@ -93,19 +93,19 @@ GRIDS = {
         ..GGFE...EFF..
         ..GE.......E..""",
     "Gold": """
-        ....HHHHGG....
-        ..HHGGGGGGGF..
-        .HGGEEEEEEGGF.
-        .HGEFFHGFFFGF.
-        HGEFFFHGFFFHFE
-        HGEFFFHGEFFHFE
-        HGEHHHHGGGGHFE
-        HGEGGGGGGGFHFE
-        GGEFEEGGEEEHFE
-        GGEFFFGGEFFHFE
-        .GGFFFGFEFHFE.
-        .GGGHHHHHHFFE.
-        ..FFFFFFFFEE..
+        ....HHHHHG....
+        ..HHHGGGGGGF..
+        .HWGFFFFFFGGF.
+        .HGFFHHHHFFGF.
+        HHFFHWHHHHFFGE
+        HGFHHHHHHHGFGE
+        HGFHEEHHEEGFGE
+        HGFHEEHHEEGFGE
+        HGFFHHHGGGEFGE
+        GGFFFHGHGEFFGE
+        .GGFFHEHEFFGE.
+        .GGGFFFFFFGFE.
+        ..FFGGGGGGEE..
         ....EEEEEE....""",
     "Value": """
         ...RRRRRRQQ...
@@ -164,16 +164,16 @@ GRIDS = {
         543...........
         32............""",
     "Head": """
-        .....5544.....
-        ....554443....
-        55.55444433.43
-        54554444443432
-        5444444dd44332
-        .444444dd43332
-        .2244444433222
-        ..3222443222..
-        ...33322222...
-        .....3222.....""",
+        ....555444....
+        ...55544443...
+        ..5554444433..
+        ..5544444433..
+        ..5444444332..
+        ..2222dd2221..
+        5.2222dd2221.3
+        55444444444433
+        .444444444332.
+        ...33333222...""",
     "Body": """
         ...554..443...
         .555442244433.

@@ -36,24 +36,27 @@ DOUBLE = """
 
 
 def balloon_pieces():
-    """Opposite edges share one picture, unmirrored, so the balloon cannot have an outline."""
-    corner = grid("...W .WWW .WWW WWWW WWWW")
+    """Opposite edges share one picture, unmirrored, which rules out an outline.
+
+    The balloon is the colour of sea foam instead, to stand out from parchment as well as from the island.
+    """
+    corner = grid("...r .rrr .rrr rrrr rrrr")
     lower = corner.transpose(Image.FLIP_TOP_BOTTOM)
     yield "BubbletopLeft", corner
     yield "BubbletopRight", mirrored(corner)
     yield "BubblebottomLeft", lower
     yield "BubblebottomRight", mirrored(lower)
-    yield "BubbletextBox", blank(4, 4, WHITE[0])
-    yield "BubbleverticalBar", blank(4, 4, WHITE[0])
-    yield "BubblehorizontalBar", blank(4, 3, WHITE[0])
+    yield "BubbletextBox", blank(4, 4, SEA[5])
+    yield "BubbleverticalBar", blank(4, 4, SEA[5])
+    yield "BubblehorizontalBar", blank(4, 3, SEA[5])
     yield "BubblespeechDongle", grid("""
-        ..WWWWWWWWWW...
-        ....WWWWWWWW...
-        ......WWWWWW...
-        .......WWWWWW..
-        .........WWWW..
-        ...........WWW.
-        .............W.""")
+        ..qqrrrrrrrr...
+        ....qqrrrrrr...
+        ......qrrrrr...
+        .......qqrrrr..
+        .........qqrr..
+        ...........qqr.
+        .............q.""")
 
 
 def thought(name):
@@ -65,7 +68,7 @@ def thought(name):
         return put(blank(24, 24), inked("WW Wr", INK[1]), 0, 20)
 
     def full(lift):
-        image = put(put(trail(), bubble(19), 2, 0), icon(name), 4, 2)
+        image = put(put(trail(), bubble(21), 1, 0), icon(name), 4, 3)
         return put(image, inked("..i.. .ihg. ihhgg .hhg. .hgg.", GRASS[0]), 17, 16 - lift)
 
     return sheet([trail(), put(trail(), bubble(7), 3, 12), put(trail(), bubble(14), 3, 5),

@@ -1,12 +1,14 @@
 """The main menu's beach and foliage, and the small views in the menu's and the pause windows."""
 
 import numpy as np
+from PIL import Image
 
 from common.palette import SAND, WOOD
 from .battlefields import HEIGHT, WIDTH, seascape
 from .buttons import SMOOTHED_SCALE
 from .materials import recess
-from .paint import blank, cast_shadow, enlarged, mirrored, pen, put, stand, washed
+from .paint import (as_mask, blank, clipped, enlarged, faded, mirrored, noise, pen, put, silhouette, stand,
+                    washed)
 from .scenery import gear, land, ships, sky, water
 
 
@@ -15,16 +17,18 @@ def beach():
     image = seascape(112, water.LAGOON[:1] + water.LAGOON + water.LAGOON[-1:] * 9, 11,
                      ((80, 112, 190, 52), (390, 112, 200, 42), (240, 112, 120, 20), (370, 52, 76, 18),
                       (150, 44, 60, 14), (270, 22, 80, 16)), swell=60)
-    stand(image, sky.isle(70, 14, 7, 0.6), 160, 113)
+    stand(image, sky.isle(110, 22, 7, 0.55), 60, 113)
     stand(image, sky.isle(150, 50, 12, 0.22), 404, 116)
-    stand(image, ships.ship(80), 88, 132)
-    water.wake(image, 84, 132, 62)
+    stand(image, gear.LIGHTHOUSE, 104, 113)
+    for left, foot, width, height in ((104, 124, 36, 14), (122, 126, 16, 8), (86, 126, 14, 7)):
+        stand(image, land.rock(width, height, left), left, foot)
+    water.wake(image, 104, 126, 56)
     x = np.arange(WIDTH)
     water.beach(image, 150 + 3 * np.sin(x / 38) + 2 * np.sin(x / 17 + 1), 7, seawards=-1)
-    for left, foot, part in ((62, 252, gear.BARREL), (80, 256, gear.crate(15)), (398, 254, gear.CHEST),
-                             (372, 256, gear.COIL)):
-        cast_shadow(image, left + 2, foot - 1, part.width + 6, 6)
-        stand(image, part, left, foot)
+    shade = blank(WIDTH, 200)
+    land.crown(shade, 64, 90, 74, 3)
+    land.crown(shade, 474, 100, 64, 5)
+    put(image, silhouette(shade, faded(WOOD[1], 40)).resize((WIDTH, 80), Image.NEAREST), 0, 172)
     sky.gulls(image, ((142, 66), (156, 58), (334, 70)))
     return image
 
@@ -32,13 +36,14 @@ def beach():
 def foliage():
     """Frames both the beach and, while the game loads, the ship's deck."""
     image = blank(WIDTH, HEIGHT)
-    land.palm(image, -4, 290, 252, 22, 3, leaf_length=74)
+    land.palm(image, -4, 290, 256, 18, 3, leaf_length=68)
     land.palm(image, 492, 290, 270, -14, 5, leaf_length=70)
-    for left in range(-10, WIDTH + 30, 44):
-        rise = int(abs(left - WIDTH / 2) ** 2 / 1500)
-        land.fern(image, left + 20, 296 - rise, 36, land.SHADED, left)
-        stand(image, land.bush(70, 40 + rise, land.SHADED, left, flowers=3), left, 322)
-    for left, foot, length in ((8, 268, 62), (474, 270, 58)):
+    # The hedge rises just above the three big buttons, so that they stand out from the sand.
+    for ramp, foot, flowers in ((land.SHADED, 280, 2), (land.GLOOMY, 294, 0), (land.GLOOMY, 324, 1)):
+        for left in range(foot % 30 - 20, WIDTH + 30, 42):
+            rise = int((left - WIDTH / 2) ** 2 / 4500)
+            stand(image, land.bush(74, 36 + rise, ramp, left + foot, flowers), left, foot)
+    for left, foot, length in ((8, 254, 58), (474, 256, 54), (110, 260, 30), (372, 260, 32)):
         land.fern(image, left, foot, length, land.SUNNY, left)
     for left in range(10, WIDTH + 30, 58):
         land.fern(image, left, 332, 44, land.GLOOMY, left)
@@ -68,7 +73,9 @@ def pause_view():
 
 def credits_view():
     """Pale and open, because the credits are written over it in black."""
-    image = put(blank(290, 188), water.sea(280, 50, water.LAGOON[::-1], 5), 5, 138)
+    rows, columns = np.mgrid[:50, :280]
+    pool = np.hypot((columns - 140) / 140, rows / 50) + noise(280, 50, 20, 2, 1) * 0.2 < 1.05
+    image = put(blank(290, 188), clipped(water.sea(280, 50, water.LAGOON[2:], 5), as_mask(pool)), 5, 138)
     stand(image, sky.cloud(110, 26, 3), 70, 138)
     stand(image, ships.ship(130), 190, 150)
     water.wake(image, 184, 150, 100)

@@ -17,6 +17,8 @@ SCALE = 3
 FILE_SIZE = (647, 606)
 WIDTH, HEIGHT = 215, 202
 
+GLINT = "...H... ...W... ..HWH.. HWWWWWH ..HWH.. ...W... ...H..."
+
 
 def sunset(size):
     horizon = int(size * 0.66)
@@ -112,6 +114,8 @@ def title():
     stand(image, tide_bell(), WIDTH // 2, 193)
     put(image, name_board(), 0, 101)
     put(image, name_plate(WIDTH), 0, 95)
+    for x, y in ((27, 103), (124, 108), (99, 163)):
+        put(image, grid(GLINT), x - 3, y - 3)
     return put(blank(*FILE_SIZE), enlarged(image, SCALE), 1, 0)
 
 

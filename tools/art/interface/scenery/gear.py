@@ -1,6 +1,6 @@
 """What stands about on a deck or a beach."""
 
-from common.palette import WOOD
+from common.palette import STONE, WOOD
 from ..materials import OAK, PINE, grain, nail_corners, plank, post
 from ..paint import blank, grid, inked, outlined, pen, put
 
@@ -76,6 +76,33 @@ CHEST = inked("""
 
 LANTERN = inked("..tt.. .tuts. tuutss sHWHGs sHWHGs sGHGFs sFGFFs tuutss ..ss..")
 
+LIGHTHOUSE = inked("""
+    .....C.....
+    ...DCCCB...
+    ..DCCCCBB..
+    ...sHWHs...
+    ...sHHGs...
+    .ttttttsss.
+    ..sWWWxvs..
+    ...WWsxv...
+    ...WWWxv...
+    ...DCCBB...
+    ...DCCBB...
+    ..DCCCCBB..
+    ..DCCCCBB..
+    ..WWWWxxv..
+    ..WWWsxxv..
+    ..WWWsxxv..
+    ..WWWWxxv..
+    ..DCCCCBB..
+    .DCCCCCBBA.
+    .DCCCCCBBA.
+    .DCCCCCBBA.
+    .WWWWWWxxv.
+    .WWW22Wxxv.
+    .WWW21Wxxv.
+    .WWW21Wxxv.""", STONE[0])
+
 GULL = inked("""
     .......WW..
     ......WWKGF
@@ -98,3 +125,16 @@ def crate(size):
         put(box, plank(size, 3, PINE), 0, edge)
     image = put(blank(size, size + 4), plank(size, 4, WOOD[3:5] + WOOD[4:5]), 0, 0)
     return outlined(put(image, nail_corners(box, 1, nail=grid("1")), 0, 4), WOOD[0])
+
+
+def hatch(width, height):
+    """A grating that lies flat in the deck, slanted like the planks' ends."""
+    flat = blank(width, height, WOOD[3])
+    for y in range(3, height - 3, 3):
+        for x in range(4, width - 4, 5):
+            pen(flat).rectangle((x, y, x + 2, y + 1), fill=WOOD[1])
+    pen(flat).rectangle((0, 0, width - 1, height - 1), outline=WOOD[4])
+    image = blank(width + height, height)
+    for y in range(height):
+        image.paste(flat.crop((0, y, width, y + 1)), ((height - y) * 2 // 3, y))
+    return outlined(image, WOOD[1])

@@ -20,11 +20,11 @@ def frond(length, angle, ramp, droop=0.55):
     image = blank(2 * middle, 2 * middle)
     draw = pen(image)
     east, south = math.cos(math.radians(angle)), -math.sin(math.radians(angle))
-    count = max(7, round(length / 3.2))
+    count = max(7, round(length / 5.2))
     spine = [(middle + east * length * t, middle + south * length * t + droop * length * t * t)
              for t in (step / count for step in range(count + 1))]
     for step, ((x, y), (next_x, next_y)) in enumerate(zip(spine, spine[1:])):
-        reach = length * 0.24 * math.sin(math.pi * (0.12 + 0.8 * step / count)) ** 0.8
+        reach = length * 0.21 * math.sin(math.pi * (0.12 + 0.8 * step / count)) ** 0.8
         heading = math.atan2(next_y - y, next_x - x)
         for side in (-1, 1):
             turn = heading + side * 0.95
@@ -32,7 +32,7 @@ def frond(length, angle, ramp, droop=0.55):
             span = reach * (0.7 if upper else 1)
             tip = (next_x + math.cos(turn) * span, next_y + math.sin(turn) * span + span * 0.35)
             tone = ramp[2] if upper else ramp[1]
-            draw.polygon(((x, y), (next_x + (next_x - x) * 0.5, next_y + (next_y - y) * 0.5), tip), fill=tone)
+            draw.polygon(((x, y), (next_x + (next_x - x) * 0.25, next_y + (next_y - y) * 0.25), tip), fill=tone)
             if length > 24:
                 draw.line((x, y, *tip), fill=ramp[1] if upper else ramp[0])
     draw.line(spine, fill=ramp[3])
@@ -124,7 +124,8 @@ def rock(width, height, seed, ramp=STONE):
     chance = random.Random(seed)
 
     def at(*shares):
-        return [((x + chance.uniform(-0.04, 0.04)) * (width - 1), y * (height - 1)) for x, y in shares]
+        return [((x + chance.uniform(-0.1, 0.1) * (y < 1)) * (width - 1),
+                 (y + chance.uniform(0, 0.16) * (0 < y < 1)) * (height - 1)) for x, y in shares]
 
     foot_left, left, top_left, top_right, right, foot_right, heart, knee, foot = at(
         (0.02, 1), (0.1, 0.45), (0.3, 0.06), (0.62, 0), (0.88, 0.42), (0.98, 1), (0.55, 0.36), (0.3, 0.5), (0.62, 1))

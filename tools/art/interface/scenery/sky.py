@@ -6,7 +6,8 @@ import random
 import numpy as np
 
 from common.palette import GOLD, GRASS, PINK, RED, SAND, SEA, STONE, TEAL, VIOLET, WHITE
-from ..paint import (as_mask, blank, checker, clipped, from_levels, grid, mix, noise, pen, put, washed)
+from ..paint import (as_mask, blank, checker, clipped, from_levels, grid, mix, new_mask, noise, pen, put, rim,
+                     silhouette, washed)
 
 
 def halved(*colours):
@@ -19,8 +20,15 @@ def halved(*colours):
 
 DAY = halved(mix(SEA[2], SEA[3]), SEA[3], SEA[4], SEA[5]) + (mix(SEA[5], SAND[3], 0.7),)
 DUSK = halved(VIOLET[0], VIOLET[1], PINK[0], RED[3], GOLD[2], GOLD[3])
-FAIR_CLOUD = (mix(SEA[4], STONE[4], 0.55), mix(SEA[5], WHITE[0], 0.4), WHITE[0])
-DUSK_CLOUD = (mix(RED[3], GOLD[3]), mix(PINK[0], RED[3]), mix(VIOLET[2], PINK[0]))
+FAIR_CLOUD = (mix(SEA[4], STONE[4], 0.5), mix(SEA[5], STONE[4], 0.25), WHITE[0])
+DUSK_CLOUD = (mix(RED[3], GOLD[3]), mix(VIOLET[2], PINK[0], 0.6), mix(PINK[1], RED[3]))
+
+# A cloud's puffs, from the back to the front, each as (x, y, radius) in shares of its size.
+CLOUD_TIERS = (
+    ((0.4, 0.52, 0.52), (0.6, 0.62, 0.38)),
+    ((0.22, 0.8, 0.36), (0.74, 0.82, 0.32), (0.5, 0.9, 0.42)),
+    ((0.1, 0.98, 0.24), (0.34, 1.02, 0.3), (0.66, 1.04, 0.28), (0.88, 0.98, 0.24)),
+)
 
 
 def bands(width, height, ramp, seed=0, ripple=0.5):
@@ -34,24 +42,19 @@ def cloud(width, height, seed, ramp=FAIR_CLOUD):
     """A heap of puffs on a flat base; the ramp is (underside, body, top)."""
     chance = random.Random(seed)
     image = blank(width, height)
-    draw = pen(image)
-    puffs = []
-    for _ in range(width // 3):
-        along = chance.uniform(0.1, 0.9)
-        room = height * math.sin(along * math.pi) ** 2
-        radius = max(2.5, min(room * chance.uniform(0.25, 0.45), width * min(along, 1 - along) - 1))
-        puffs.append((along * width, height - chance.uniform(0.05, 1) * max(room - radius - 1, 1), radius))
-    for x, y, radius in sorted(puffs, key=lambda puff: puff[1]):
-        wide = radius * 1.25
-        draw.ellipse((x - wide, y - radius, x + wide, y + radius), fill=ramp[1])
-        draw.ellipse((x - wide, y - radius, x + wide * 0.7, y + radius * 0.55), fill=ramp[2])
-    rows = np.mgrid[:height, :width][0]
-    hem = rows + noise(width, height, 7, 20, seed) * height * 0.25
-    for colour, level in ((ramp[1], 0.9), (ramp[0], 1.02)):
-        put(image, clipped(clipped(blank(width, height, colour), as_mask(hem > height * level)),
-                           image.getchannel("A")), 0, 0)
-    draw.line((0, height - 1, width, height - 1), fill=ramp[0])
-    return image
+    flipped = chance.random() < 0.5
+    for tier in CLOUD_TIERS:
+        mask, draw = new_mask(width, height)
+        for place, level, radius in tier:
+            x = (1 - place if flipped else place) * width + chance.uniform(-0.02, 0.02) * width
+            y, tall = level * height, radius * height * chance.uniform(0.9, 1)
+            wide = min(radius * (width * 0.22 + height * 0.35), x, width - 1 - x)
+            draw.ellipse((x - wide, y - tall, x + wide, y + tall), fill=255)
+        image.paste(ramp[1], mask=mask)
+        for step in range(1, max(3, round(height * 0.26))):
+            image.paste(ramp[2], mask=rim(mask, -(step // 2), -step))
+    hem = np.mgrid[:height, :width][0] + noise(width, height, 8, 20, seed) * height * 0.2
+    return put(image, clipped(silhouette(image, ramp[0]), as_mask(hem > height * 0.98)), 0, 0)
 
 
 def isle(width, height, seed, haze, peaks=((0.45, 1.0, 0.3), (0.72, 0.55, 0.2)), mist=SEA[4]):

@@ -5,8 +5,8 @@ import random
 
 import numpy as np
 
-from common.palette import SAND, SEA, WHITE
-from ..paint import (as_mask, blank, checker, clipped, from_levels, grid, mix, noise, pen, put)
+from common.palette import SAND, SEA, TEAL, WHITE
+from ..paint import as_mask, blank, checker, clipped, faded, from_levels, grid, mix, noise, pen, put
 from .sky import bands, halved
 
 DEEP = halved(SEA[3], SEA[2], SEA[1])
@@ -41,7 +41,7 @@ def sea(width, height, ramp, seed, swell=26, foam=SEA[5]):
             tone = water.getpixel((min(max(int(x), 0), width - 1), top))
             _wave(draw, int(x), top, round(length * chance.uniform(0.7, 1.2)), tone,
                   foam if chance.random() < 0.3 else None)
-            x += length * chance.uniform(1.2, 2.6) + chance.uniform(0, 16)
+            x += length * chance.uniform(1.2, 3.4) + chance.uniform(0, 26)
         y += 1.6 + length / 3.6
     return image
 
@@ -89,3 +89,11 @@ def wake(image, x, y, width, seed=0):
     for _ in range(width // 2):
         left, drop = x + chance.uniform(-0.55, 0.5) * width, chance.choice((-1, -1, 0, 0, 1, 3))
         draw.line((left, y + drop, left + chance.randint(1, 5), y + drop), fill=WHITE[0] if drop < 1 else SEA[4])
+
+
+def shoal(image, x, y, width, height, seed):
+    """Paler water over a reef."""
+    rows, columns = np.mgrid[:image.height, :image.width]
+    out = np.hypot((columns - x) / width, (rows - y) / height) + noise(*image.size, 18, 3, seed) * 0.45
+    for reach in (1.25, 0.95, 0.68):
+        put(image, clipped(blank(*image.size, faded(TEAL[2], 50)), as_mask(out < reach)), 0, 0)
