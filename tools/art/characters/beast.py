@@ -65,8 +65,8 @@ def breathing(figure, waist):
 def ripples(x, y, radius, frame):
     """The ring of foam round something in the water: the far half and the near half."""
     radius += frame % 2
-    pool = oval(x, y, radius, 2.6, "C") + oval(x, y - 0.4, radius - 2, 1.5, "b")
-    pool = pool.where(lambda px, py: (px + 2 * py + 3 * frame) % 9 != 0 or pool[px, py] == "b")
+    pool = oval(x, y, radius, 3, "C") + oval(x, y - 0.3, radius - 2, 1.9, "B")
+    pool = pool + pool.where(lambda px, py: (px + 2 * py + 3 * frame) % 7 < 2).swapped("CB", "cb")
     return pool.where(lambda _, py: py < y), pool.where(lambda _, py: py >= y)
 
 

@@ -2,7 +2,7 @@
 
 from . import effects
 from .beast import FRAMES, KNOCKED_OUT, STRIKE, breathing, ripples
-from .pixels import Pixels, coil, curve, grid, line, oval, rounded, symmetric
+from .pixels import Pixels, coil, grid, line, oval, rounded, spline, symmetric
 
 SIZE = 56
 _GROUND = 51
@@ -23,7 +23,7 @@ def _impact(frame, x, y):
 def _tentacle(spine, radius, far=False):
     skin = rounded(coil(spine, radius, 0.9, "r")).lit()
     suckers = Pixels()
-    for x, y in list(curve(spine, 11))[1:-1]:
+    for x, y in spline(spine)[3:-3:5]:
         suckers.update(grid("9 p", int(x) - 1, int(y)))
     arm = skin + suckers.within(skin)
     return arm.darkened() if far else arm
@@ -31,13 +31,13 @@ def _tentacle(spine, radius, far=False):
 
 _KRAKEN_EYE = grid("MM MMMM .KKMMMM .lllKKMM llllKKlK llllKKll .yyyKKy ..RRRR")
 _KRAKEN_LASH = (
-    ((24, 49), (6, 46), (20, 26), (12, 16), (8, 23)),
-    ((24, 49), (5, 46), (20, 28), (14, 17), (8, 21)),
-    ((24, 49), (10, 40), (10, 16), (16, 2), (23, 6)),
-    ((24, 49), (20, 30), (14, 18), (6, 22), (3, 30)),
-    ((24, 49), (18, 32), (10, 34), (6, 46), (2, 42)),
-    ((24, 49), (8, 44), (16, 32), (8, 26), (5, 32)),
-    ((24, 49), (12, 44), (12, 36), (6, 44), (8, 48)),
+    ((24, 48), (11, 42), (17, 28), (12, 20), (6, 23), (9, 28)),
+    ((24, 48), (10, 42), (17, 29), (13, 21), (6, 23), (8, 29)),
+    ((24, 48), (10, 38), (9, 18), (14, 3), (23, 3), (22, 8)),
+    ((24, 48), (19, 32), (15, 19), (6, 19), (2, 27), (4, 31)),
+    ((24, 48), (19, 33), (10, 33), (8, 44), (2, 45), (2, 40)),
+    ((24, 48), (11, 42), (15, 31), (8, 26), (4, 31), (7, 34)),
+    ((24, 48), (16, 38), (9, 34), (4, 39), (5, 45), (3, 48)),
 )
 
 
@@ -50,12 +50,12 @@ def _kraken_head(frame):
         ..oo9oo....RR
         ..o9oo....RRRR.....M
         .oooo......RR
-        .ooo...........9
-        .oo..RR......9.9.9
-        .o...RR.......999
-        .............9.9.9
-        ..R
-        ........R
+        .ooo............p
+        .oo..RR.......M.pM
+        .o...RR........pM
+        .............M.pM
+        ..R...........pM
+        ........R.....p
     """, 24, 7)
     barnacles = grid("..xx .xkSs .sSS.xx ....xkS .....S", 40, 19)
     if frame == KNOCKED_OUT:
@@ -70,13 +70,13 @@ def _kraken_head(frame):
 def kraken(frame):
     drift = frame % 2
     figure = _stacked(
-        _tentacle(((42, 49), (56, 40), (46, 26), (54, 14 + drift), (49, 12 + 2 * drift)), 3, far=True),
-        _tentacle(((28, 48), (14, 38), (22, 24), (16 + drift, 10), (20, 12)), 2.6, far=True),
+        _tentacle(((42, 49), (54, 38), (47, 26), (55, 16), (52, 8 + drift), (48, 12)), 3, far=True),
+        _tentacle(((28, 48), (17, 36), (22, 22), (18, 9), (11, 7 + drift), (11, 14), (15, 13)), 2.6, far=True),
         _kraken_head(frame).moved((0, 0, 1, -2, -2, -1, 0)[frame], drift),
-        _tentacle(((40, 43), (44, 54), (56, 50), (53, 38 + drift), (48, 41)), 3.2),
+        _tentacle(((40, 43), (44, 50), (53, 48), (53, 39 + drift), (48, 40)), 3.2),
         _tentacle(_KRAKEN_LASH[frame], 3.8),
-        _tentacle(((29, 44), (26, 53), (14, 52), (13, 44 - drift), (18, 45)), 3),
-        _tentacle(((35, 44), (34, 52), (44, 53), (42, 46 + drift)), 2.8))
+        _tentacle(((29, 44), (25, 50), (12, 50), (7, 45 - drift), (11, 43)), 3),
+        _tentacle(((35, 44), (33, 49), (39, 52), (43, 47 + drift)), 2.8))
     if frame == KNOCKED_OUT:
         return figure.outlined()
     far, near = ripples(33, _GROUND, 21, frame)
@@ -232,8 +232,8 @@ _ADMIRAL_CAPE = grid("RR RRR RRRR RRRRR RRMRRR RRMRRR RRMRRRR RRMRRRR RRMRRMRR R
                      "RRMRRMRRR RRMRRMRRR RRMRRMRRR WkWWWkWWW xWWkWWWkx", 43, 31)
 _MONEY_BAG = grid(".7.77 ..r6 .7877 788y77 78yYy7 778Y76 .7766", 41, 39)
 # For each frame: where the sword hand is, and where the point.
-_ADMIRAL_CUTS = (((17, 35), (7, 16)), ((17, 36), (7, 18)), ((15, 24), (15, 3)), ((15, 30), (2, 14)),
-                 ((17, 35), (1, 37)), ((18, 37), (3, 44)), ((15, 26), (4, 10)))
+_ADMIRAL_CUTS = (((17, 35), (7, 16)), ((17, 36), (7, 18)), ((15, 24), (15, 3)), ((15, 30), (3, 14)),
+                 ((17, 35), (2, 35)), ((18, 37), (3, 44)), ((15, 26), (4, 10)))
 
 
 def admiral(frame):
@@ -243,7 +243,8 @@ def admiral(frame):
         face = face + grid("MWWWM MMrMM .MMM", 29, 25)
     if frame == KNOCKED_OUT:
         face = face + grid("KeK eKe KeK", 26, 18) + grid("KeK eKe KeK", 33, 18)
-    blade = line(hand, point, "s", 2) + line(hand, point, "W")
+    bow = ((hand[0] + point[0]) / 2 + (point[1] - hand[1]) / 7, (hand[1] + point[1]) / 2 - (point[0] - hand[0]) / 7)
+    blade = rounded(coil(((hand[0] + 1, hand[1] + 1), bow, point), 2, 0.8, "W"), 1)
     hilt = grid(".yyy. ylWWy yWWxY yWxxY .YYY", hand[0] - 1, hand[1] - 1)
     sleeve = line((23, 31), hand, "Z", 4).lit()
     purse_arm = grid("ZZZ zZZZ zZZZ zZZZ yyyy WWWx WWxx", 41, 32)

@@ -16,10 +16,10 @@ _STARS = grid(".l. lyl .l.", 21, 3) + grid("l", 26, 7)
 # Each step of an attack is a pose and the way the weapon is held in it.
 _ATTACKS = {
     SWING: (
-        (Pose(lead_hand=(4, -4), rear_hand=(-2, 1), body=(0, 0), nod=(-1, 0), **_BRACED), "upright"),
+        (Pose(lead_hand=(4, -4), rear_hand=(-2, 1), nod=(-1, 0), **_BRACED), "upright"),
         (Pose(lead_hand=(3, -2), rear_hand=(-2, 2), body=(1, 0), **_LUNGING), "slanted"),
         (Pose(lead_hand=(2, 2), rear_hand=(-3, 0), body=(1, 1), nod=(1, 0), **_LUNGING), "level"),
-        (Pose(lead_hand=(2, 3), rear_hand=(-1, 3), body=(0, 1), **_BRACED), "level"),
+        (Pose(lead_hand=(2, 2), rear_hand=(-1, 3), **_BRACED), "level"),
     ),
     THRUST: (
         (Pose(lead_hand=(-3, 2), rear_hand=(-2, 2), nod=(-1, 0), **_BRACED), "level"),

@@ -310,7 +310,8 @@ FUSE = Person(
         111yO11s11
         3333333333
     """),
-    hair="o", sleeve="S", trousers="2", boots="z", emblem=("4CbB", "oooo"))
+    hair="o", sleeve="S", trousers="2", boots="z", emblem=("4CbB2", "ooooo"),
+    back=grid("22222s222222 11111S111111", 4, 0))
 
 BIG_MINNOW = Person(
     hat=grid("""
@@ -367,6 +368,16 @@ MADAME_MARISOL = Person(
     back=grid("nnnnnnnnnnnn nnnnlnnnnnnn nnnnnnnnnlnn nnnnnnnnnnnn nnlnnnnnnnnn nnnnnnlnnnnn .nnnnnnnnnnn "
               "..nnnnnnnnn ...ynnnnny ....ynnny .....yyy", 4, 3))
 
+_PARROT = grid("""
+    .rrr
+    .rrKy
+    .rrry
+    ggrr
+    gGgr
+    Gbg
+    b.y
+    b
+""", 0, 5)
 QUILL = Person(
     hat=grid("""
         ........NNNNN
@@ -379,16 +390,8 @@ QUILL = Person(
         ....333........3
         ....33
     """, 0, -5) + grid("W WW xWW .xW ..xW ....k", 1, -1),
-    face=grid("""
-        .rrr
-        .rrKy
-        .rrry
-        ggrr
-        gGgr
-        Gbg
-        b.y
-        b
-    """, 0, 5),
+    face=_PARROT,
+    back=_PARROT.swapped("Ky", "rr"),
     torso=grid("""
         .SSSzWWzS.
         SSSSzWxzSS

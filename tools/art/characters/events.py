@@ -21,7 +21,7 @@ _HOLD_OUT = Pose(lead_hand=(4, 1), mood="happy")
 _DANCE = Pose(lead_hand=(5, -1), rear_hand=(-4, -2), rear_foot=(-2, -2), mood="happy")
 _MARCH = Pose(lead_hand=(3, 1), rear_hand=(-2, 2), lead_foot=(3, -2), rear_foot=(-1, 0), mood="happy")
 _STRAIN = Pose(lead_hand=(7, -1), rear_hand=(-2, 2), rear_foot=(-2, 0), nod=(1, 0), mood="shout")
-_CLIMB = Pose(lead_hand=(4, -5), rear_hand=(-3, -1), lead_foot=(1, -2), from_behind=True)
+_CLIMB = Pose(lead_hand=(4, -5), rear_hand=(-3, -1), lead_foot=(1, -2), mood="happy")
 _HURL = Pose(lead_hand=(5, -4), rear_hand=(-3, 1), lead_foot=(2, 0), rear_foot=(-3, -2), mood="shout")
 
 
@@ -70,8 +70,8 @@ def rigging_race():
         ropes.update(line((42 - reach, y), (42 + reach, y), "3"))
     return [sky(DAY, 68), sea(68, SIZE), cloud(4, 14), cloud(60, 26), ropes, pole((41, 4), (41, 82)),
             scenery.JOLLY_FLAG.moved(45, 5), scenery.BARREL.moved(33, 18), planks(76, SIZE),
-            _actor(crew.PIP, 27, 52, replace(_CLIMB, from_behind=False, mood="happy"), grounded=False),
-            _actor(crew.CAPTAIN_WOMAN, 60, 70, _CLIMB, leftwards=True, grounded=False)]
+            _actor(crew.PIP, 27, 52, _CLIMB, grounded=False),
+            _actor(crew.CAPTAIN_WOMAN, 60, 70, replace(_CLIMB, mood="shout"), leftwards=True, grounded=False)]
 
 
 def dice_evening():
@@ -113,7 +113,7 @@ def cannonball_toss():
 
 
 def masked_ball():
-    floor = Pixels({(x, y): "xV"[((x + (y - 54)) // 8 + (y - 54) // 5) % 2] for x in range(SIZE) for y in range(54, SIZE)})
+    floor = Pixels({(x, y): "48"[((x + y) // 8 + y // 5) % 2] for x in range(SIZE) for y in range(54, SIZE)})
     drape = Pixels({(x, y): "RrRM"[x * 12 // (16 - min(y, 40) // 4) % 4]
                     for y in range(56) for x in range(16 - min(y, 40) // 4)}).outlined() + block(0, 40, 7, 2, "y")
     gold_mask = crew.LADY_VESPER.face.where(lambda _, y: y < 8).swapped("Z", "y")

@@ -5,7 +5,7 @@ from .beast import Beast, flap, jab, jaw, still, striking, sway
 from .pixels import coil, grid, rounded
 
 COCONUT_MONKEY = Beast(
-    parts=(sway(grid("..333 .3...3 .3.3.3 ..33.3 .....3 ....33 ...33 3333", 17, 11), 18, 0.2),
+    parts=(sway(grid("....333 ...33.33 ...3...3 .......3 ......33 ......33 ....333 33333", 16, 11), 18, 0.2),
            still(grid("""
                ....333333
                ..333888333
@@ -30,7 +30,7 @@ COCONUT_MONKEY = Beast(
                ..eMMMMMe33
                ...EEEEE
            """, 4, 3)),
-           jab(grid(".2332 234432 2K3K32 23K321 .2221 ..ee", 0, 11), -3, -4)),
+           jab(grid("..gg .ghhgG gghggG ggggGG .gGGf ..ee", 0, 13), -3, -5)),
     eyes=((7, 8), (12, 8)), effect=effects.IMPACT, muzzle=(-2, 10))
 
 WILD_BOAR = Beast(
@@ -178,16 +178,16 @@ GIANT_SPIDER = Beast(
                ....ZZZZZ
            """, 12, 1), 12, 0.12),
            still(grid("""
-               ...zzzzz
-               .zzSSSzzzZ
-               zrzSrzzrzZZ
-               zzzzzzzzzZZ
-               zlrzzlrzZZZ
-               zrrzzrrzZZZ
-               .zzzzzZZZZ
-               .W9.ZW9ZZ
-               .W...W
-               ..W.W
+               ...SSSSS
+               .SSsssSSSz
+               SrSSrSSrSzz
+               KKSSSKKSSzz
+               llKSKllSzzz
+               lKSSSKlSzzz
+               .SSSSSzzzz
+               .W9kkW9zz
+               .W9..W9
+               ..W..W
            """, 4, 7)),
            jab(grid("..SY .S..S S S Y S S S .S", 0, 10), -1, -5),
            still(grid("""
@@ -232,26 +232,36 @@ SNAPJAW_PLANT = Beast(
            flap(grid("gggg .ghhggg ..gGGhgg ....GGGGg", 3, 20), 12, 0.25),
            flap(grid(".....gggg ..ggghhg .gghGGG gGGGG", 15, 19), 15, 0.25),
            still(grid("..2.33.2 .23333332 2332233222", 9, 23)),
-           still(grid(".....y ...yyl .....yyl ......y .....yyyl ......y .....yyl ...yyl", 10, 1)
+           still(grid("""
+               ....p
+               ..pppP
+               .ppPP.pp
+               ..ppppPP
+               ....ppP
+               ...pppppP
+               ....ppPP
+               ...ppP
+               ..ppppP
+               ....PP
+           """, 11, 0)
                  + grid("MMMMMMMMMM .MMMMMMMMM ..MMMPpPMM ...MpPPPMM", 4, 6)),
            jaw(grid("""
-               .W..W..W..W.rr
-               hhhhhhhhhhhhrR
-               .rrrr9rrrrrrRR
-               ..RRrrrrr9RRR
-               ....RRRRRRR
+               9..9..9..9..gg
+               9PP9PP9PP9PPgG
+               .gggGgggGgggGG
+               ..GgGggGggGGf
+               ....GGGGGff
            """, 2, 8), 15, 0.35),
            jaw(grid("""
-               .....rrrrr
-               ...rroo99rrr
-               ..r99or99rrrR
-               .rr99rrrrr9rRR
-               .rrrrrr9rrrrRR
-               hhhhhhhhhhhhrR
-               W.WW.WW.WW
-               ...W..W
-           """, 2, 1), 15, -0.25)),
-    eyes=(), effect=effects.VENOM, muzzle=(3, 9))
+               .......gggg
+               ....gghhKKKgg
+               ..gghhgglKggG
+               .ghhGggGllgGgG
+               ggggGgggGgggGG
+               P9PP9PP9PP9PgG
+               .9..9..9..9
+           """, 2, 2), 15, -0.25)),
+    eyes=((11, 3),), effect=effects.VENOM, muzzle=(3, 9))
 
 SKELETON = Beast(
     parts=(still(grid("""
@@ -285,41 +295,44 @@ SKELETON = Beast(
 
 FIRE_SALAMANDER = Beast(
     parts=(sway(grid("""
-               ...r
-               ..rY..r
-               ..rYr.r
-               .rYyYrY
-               .rYlyYr
-               .YylWyY
-               ..YllY
-               ...rr
-               ...rrR
-               ...ryR
-               ..rrrR
-               rrryRR
-               rrrRR
-               RRRR
-           """, 20, 0), 13, 0.15),
-           sway(grid(".Y...Y .Yy..Yy..Y Yly.Yly.Yy Ylly.lyYly", 10, 5), 9, 0.5),
+               ..zzz
+               .zzYzz
+               .zz.zzz
+               .....Yz
+               .....zzZ
+               ....zzYZ
+               ..zzzzZ
+               zzzYYZZ
+               zzzZZ
+           """, 19, 5), 13, 0.15),
+           sway(grid("""
+               ....r
+               .r..rr...r
+               .rr.rYr..r
+               rYrrYyr.rYr
+               rYyrYyYrYyr.r
+               YylYyllYylYrY
+               yllyllWyllyYy
+           """, 8, 2), 9, 0.3),
            still(grid("""
-               rrrrrrrrrrr
-               rryyrrryrrrrr
-               rryrrryyrryrr
-               rrrrrrrrrrrrR
-               YrrrYYYYYrrrR
-               .rrROOOOOrrR
-               .rR......rrR
-               yryR....yryR
+               zzzzzzzzzzz
+               zzyYzzzyYzzzz
+               zzYrzzzYrzzYz
+               zzzzzzzzzzzzZ
+               rzzzrrrrrzzzZ
+               .zzZRRRRRzzZ
+               .zZ......zzZ
+               YzYZ....YzYZ
            """, 9, 9)),
-           jaw(grid("MMMMMMMrr YYYYYYYYR .OOOOOOO", 1, 11), 9, 0.4),
+           jaw(grid("YyyyyYYzz rrrrrrrrZ .RRRRRRR", 1, 12), 9, 0.4),
            still(grid("""
-               ....rrrr
-               ..rrKKKorr
-               .rooolKKrrr
-               rooorllKryr
-               rMrrrrrrryr
-               rrrrrrrrrrR
-               .RRRRRRRrRR
+               ....zzzz
+               ..zzKKKSzz
+               .zSSzlKlzzz
+               zSzzzlKlzYz
+               zYzzzzzzzYr
+               zzzzzzzzzzZ
+               .zzzzzzzzZZ
            """, 0, 5))),
     eyes=((6, 7),), effect=effects.FIRE, muzzle=(1, 12))
 

@@ -165,9 +165,16 @@ def curve(points, steps=48):
         yield hull[0]
 
 
+def spline(points, steps=12):
+    """Points along a smooth line that bends round every one of these points."""
+    middles = [((ax + bx) / 2, (ay + by) / 2) for (ax, ay), (bx, by) in zip(points[1:-2], points[2:-1])]
+    joints = [points[0], *middles, points[-1]]
+    return [point for arc in zip(joints, points[1:], joints[1:]) for point in curve(arc, steps)]
+
+
 def coil(points, first_radius, last_radius, letter):
     """A tapering body along a curve: a tail, a stem, a tentacle."""
-    spine = list(curve(points))
+    spine = spline(points)
     result = Pixels()
     for index, (x, y) in enumerate(spine):
         radius = first_radius + (last_radius - first_radius) * index / (len(spine) - 1)

@@ -82,8 +82,11 @@ def lanterns(y, depth=6):
 
 
 def confetti(top, bottom):
-    return Pixels({((index * 37 + index * index * 5) % SIZE, top + (index * 23) % (bottom - top) + dy): "ryWpg"[index % 5]
-                   for index in range(34) for dy in (0, 1)})
+    scraps = Pixels()
+    for index in range(30):
+        x, y = index * 31 % SIZE, top + (index * 13 + index * index) % (bottom - top)
+        scraps.update(block(x, y, 1 + index % 2, 2 - index % 2, "ryWPV"[index % 5]))
+    return scraps
 
 
 def table(x, y, width, cloth="4"):

@@ -1,42 +1,44 @@
 """The enemies of the open sea, by number."""
 
+import math
+
 from . import effects
 from .beast import Beast, flap, jab, jaw, still, striking, sway
-from .pixels import coil, grid, rounded, symmetric
+from .pixels import Pixels, coil, grid, rounded, symmetric
 
-_CLAW = """
-    ..rr...
-    .roor.r
-    rooR..rr
-    rorR..rr
-    rorrR.rr
+_CLAW = grid("""
+    ..oo
+    ..orr
+    .oor...W
+    .orr..or
+    orrr..rr
+    orrrWorr
     rrrrrrrR
     .rrrrrR
     ..RrrR
     ...rR
     ...rRR
     ....rRR
-"""
+""")
 CRAB = Beast(
-    parts=(still(symmetric("..rrr.... .rR..rr rR..rR.r R..rR..rR ...R...R.....", 0, 13)),
+    parts=(still(symmetric("...rrr....... .rrR.rr rrR.rR.rr rR..rR.rR", 0, 15)),
+           jab(_CLAW.moved(-1, 0), -1, 5),
+           flap(_CLAW.mirrored(27).moved(0, 2), 19, 0.2),
            still(symmetric("""
-               ...KK...
-               ...WWK
-               ...WKW
-               ...WWW
-               ....r
-               ..rrrrrr
-               .roooooo
-               rooorrrr
+               ....WWW
+               ....WKW
+               ....WKW
+               .....r
+               ...rrrrr
+               .rrooooo
+               rrooorrr
                rorrrrrr
-               rrrrrrMM
-               RrrrrMWW
+               rrrrrMMM
+               RrrrMWMW
                .RR88888
                ..R77777
-           """, 5, 3)),
-           jab(grid(_CLAW, -1, 0), -2, 4),
-           flap(grid(_CLAW).mirrored(27).moved(0, 2), 19, 0.2)),
-    eyes=((9, 5), (16, 5)), effect=effects.IMPACT, muzzle=(0, 6), afloat=True)
+           """, 5, 5))),
+    eyes=((10, 6), (15, 6)), effect=effects.IMPACT, muzzle=(0, 8), afloat=True)
 
 JELLYFISH = Beast(
     parts=(sway(grid("""
@@ -67,27 +69,19 @@ JELLYFISH = Beast(
            """))),
     eyes=((4, 6), (9, 6)), effect=effects.SPARK, muzzle=(1, 14), hover=3, afloat=True)
 
+
+def _spines(length):
+    spines = Pixels()
+    for step in range(10):
+        dx, dy = math.cos(step * math.tau / 10 + 0.3), math.sin(step * math.tau / 10 + 0.3)
+        points = [(10 + dx * reach, 10.5 + dy * reach) for reach in (7, 9, 8 + length)]
+        spines.update(coil(points, 1.9, 0.6, "9"))
+    return spines
+
+
 PUFFERFISH = Beast(
-    parts=(flap(grid("...rr ..rYr rrYYr rYYr rrYYr ..rYr ...rr", 20, 7), 20, 0.5),
-           striking(grid("""
-               ..........9
-               .....9....9....9
-               ......9.......9
-               ..
-               ..9...............9
-               ...9.............9
-           """) + grid("9.............9 .9...........9", 3, 15).upside_down(32)
-               + grid(".9.......9 9....9....9 .....9", 5, 18),
-               grid("""
-               ..........W
-               ...W......9......W
-               ....9.....9.....9
-               .....9.........9
-               W...................W
-               .9.................9
-               ..9...............9
-           """, 0, -1) + grid("..9.............9 .9...............9 W...9.........9...W "
-                              "...9.....9.....9 ..W......9......W .........W", 1, 16)),
+    parts=(flap(grid("...rr ..rYr rrYYr rYYr rrYYr ..rYr ...rr", 19, 7), 19, 0.5),
+           striking(_spines(3.4), _spines(5)),
            still(grid("""
                .......yyyyyy
                .....yyllyyOyyy
@@ -107,23 +101,24 @@ PUFFERFISH = Beast(
                .....888887777
                .......77777
            """, 1, 2))),
-    eyes=((5, 7), (10, 7)), effect=effects.BUBBLES, muzzle=(1, 11), hover=3, afloat=True)
+    eyes=((5, 7), (10, 7)), effect=effects.BUBBLES, muzzle=(1, 11), hover=2, afloat=True)
 
-_EEL_SPINE = ((9, 4), (24, 2), (12, 14), (-2, 22), (14, 27), (23, 24), (22, 13))
+_EEL_SPINE = ((7, 4), (14, 3), (9, 17), (18, 17), (17, 6), (24, 6), (23, 14), (26, 16))
 ELECTRIC_EEL = Beast(
-    parts=(still(coil([(x + 1.6, y - 0.6) for x, y in _EEL_SPINE], 3, 1.2, "y")
-                 + rounded(coil(_EEL_SPINE, 3, 1.2, "t"))
-                 + grid("..l .l ll .l l", 12, 8) + grid("l..l .ll.l", 11, 19)),
-           jaw(grid("W.W.WMMMt uuuuuuutt .uuuuttt", 1, 6), 9, 0.5),
+    parts=(still(coil([(x + 1, y - 1.2) for x, y in _EEL_SPINE], 2.4, 1, "y")
+                 + rounded(coil(_EEL_SPINE, 2.5, 1, "t"))
+                 + grid(".l l ll .l", 10, 8) + grid("l ll .l", 17, 10)),
+           striking(grid("..ll .ll llll .ll ll", 18, -3), grid("ll .ll llll ..ll ...l", 19, -3)),
+           jaw(grid("MMMMMMt uuuuuut .uuuut", 1, 5), 8, 0.5),
            still(grid("""
-               .....tttttt
-               ..tttKKtuutt
-               .tuutlKKtttt
-               tTtttllttttt
-               ttttttttttt
-               .W.W.W
+               ....tttt
+               ..tKKKutt
+               .tulKttttt
+               tutllttttt
+               tttttttt
+               .W.W
            """))),
-    eyes=((6, 2),), effect=effects.SPARK, muzzle=(1, 7), afloat=True)
+    eyes=((4, 2),), effect=effects.SPARK, muzzle=(1, 6), hover=4, afloat=True)
 
 SWORDFISH = Beast(
     parts=(flap(grid("....nn ...nn ..nnN nnnN .nnN ..nnN ...nn ....n", 23, 9), 23, 0.4),
@@ -276,8 +271,8 @@ SIREN = Beast(
            """, 0, 1))),
     eyes=((3, 7), (8, 7)), effect=effects.SONG, muzzle=(0, 10), afloat=True)
 
-_SERPENT_NECK = ((12, 6), (22, 9), (9, 17), (12, 25))
-_SERPENT_HUMP = ((19, 25), (19, 13), (26, 13), (26, 25))
+_SERPENT_NECK = ((12, 6), (18, 9), (10, 17), (11, 25))
+_SERPENT_HUMP = ((19, 25), (19, 16), (26, 16), (26, 25))
 SEA_SERPENT = Beast(
     parts=(still(grid("..r..r r.rr.rr rrr...r", 19, 12)
                  + rounded(coil(_SERPENT_HUMP, 2.2, 2, "G")).where(lambda _, y: y < 26)),

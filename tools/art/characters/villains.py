@@ -1,7 +1,7 @@
 """The human enemies, by number, each with a weapon. The Company wears black and gold."""
 
 from . import effects
-from .faces import DARK, EXPRESSIONS, TANNED
+from .faces import EXPRESSIONS, TANNED
 from .figure import Person
 from .pixels import grid
 from .weapons import SHOOT, SWING, WEAPONS, Weapon
@@ -22,17 +22,20 @@ _CLUB = Weapon(SWING,
 
 DECK_SWAB = Person(
     hat=grid("""
-        ....8........8
-        ....88888888888
-        .....8889888888
-        ...888888888888888
-        ...8.4444444444.8
-        ....444.4......4
-        ....44
-    """, 0, -3),
+        ......SSSSSSS
+        ......sxsssSS
+        ......sxsssSS
+        .....zzzzzzzzz
+        .....4544443434
+        ....xxxssssssSSS
+        ...S333.3......3
+        ...S33
+        ...S
+        ....S
+    """, 0, -4),
     face=grid("WW", 10, 9),
-    torso=grid(".ssssss. ssssssss sssss33s sssss33s 66666666 s.ss.sss"),
-    hair="4", sleeve="e", trousers="6", boots="e", legs=3)
+    torso=grid(".WWWWWW. GGGGGGGG WWWWW44W GGGGG44G 22222222 n.nn.nnn"),
+    hair="3", sleeve="G", trousers="n", boots="e", legs=3)
 
 SMUGGLER = Person(
     hat=grid("""
@@ -74,7 +77,7 @@ COMPANY_CLERK = Person(
         .xWsxx
         ..xxx
     """, 0, -2),
-    face=grid("y..yy..y .yy..yy", 7, 5),
+    face=grid("zCKzzzCKz .zz...zz", 7, 5),
     torso=grid(".ZZZWWZ. ZZZZWxZZ ZZZZyZZZ ZZZZZZZZ ZZZZyZZZ ZZZ...ZZ"),
     hair="x", sleeve="W", trousers="x", boots="z")
 
@@ -91,30 +94,30 @@ MUSKETEER = Person(
         ....33
         ....33
     """, 0, -6),
-    face=grid("22..22 .2222", 9, 6).upside_down(14),
+    face=grid(".2222 22..22", 9, 7),
     torso=grid("yyZZZZZZyy ZWWZZZZWWZ ZZZWWZWZZZ ZZZZWyWZZZ ZZWWZZZWWZ YYYYYYYYYY ZZZZ..ZZZZ"),
     hair="3", sleeve="z", trousers="W", boots="z")
 
 BRUISER = Person(
     hat=grid("""
-        ......r..r..r
-        ......rr.rr.rr
-        .....rrrrrrrrr
-        .....RRRRRRRR
+        ........r..r
+        .......rrrrrr
+        ......rrrrrrr
+        .......RRRRR
     """, 0, -3),
-    face=grid("kk........kk kkkk....kkkk .kkkkkkkkkk ...kkkkkk", 4, 7),
+    face=grid("RR........RR RRRR....RRRR .RRRRRRRRRR ...RRRRRR", 4, 7),
     torso=grid("""
-        .x.ddddddddddd.x
-        sssd22ddddddddss
-        SSSdd22dddDddddd
-        ddddDD22DDDDDDdd
-        .ddddddd22ddddd.
-        .dddddDdDd22ddd.
-        ..dddddddddd22..
-        ..11111ss11111..
+        .x.ZZeeeeeeZZ..x
+        sssZZeeeeeeZZsss
+        SSSZZeeneeeZZeee
+        eeZZZennneeZZZee
+        .ZZZZeeneeeZZZZ.
+        .ZsZZenennZZZsZ.
+        ..ZZZZeeeeZZZZ..
+        ..22222ss22222..
         ..ffffffffffff..
     """),
-    hair="", sleeve="d", trousers="f", skin=DARK)
+    hair="", sleeve="e", trousers="f")
 
 BOMBARDIER = Person(
     hat=grid("""
@@ -184,7 +187,7 @@ COMPANY_CAPTAIN = Person(
         ..xWsx
         ...xx
     """, 0, -6),
-    face=grid("ss.ssss.ss .sss..sss", 7, 6).upside_down(14),
+    face=grid("W..WWWW..W .WWx..xWW", 7, 7),
     torso=grid("yyyZZWWZZyyy YlYrrWWZZYlY .ZZZrrZZyZZ. .ZZZZrrZlZZ. .ZZZZyrrZZZ. .YYYYYYrrYY. ZZZZy..yZZZZ yyyyy..yyyyy"),
     hair="x", sleeve="z", trousers="W", boots="z")
 

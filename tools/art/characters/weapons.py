@@ -23,29 +23,6 @@ def _weapon(style, slanted, level, grip_row, shot=()):
     return Weapon(style, grid(slanted, -1, 3 - rows), grid(level, -2, -grip_row), shot)
 
 
-_CUTLASS = """
-    ............W
-    ...........Wx
-    ..........Wxs
-    .........Wxxs
-    ........Wxxs
-    .......Wxxs
-    ......Wxss
-    ..y..Wxs
-    ..yyWxs
-    ...yYs
-    ..32YY
-    .32..Y
-    yY.YY
-"""
-_CUTLASS_LEVEL = "....y.......WW ....yWWWWWWWxs y332Yxxxxxxss .Y..Y.ssss ..YY"
-
-
-def _cutlass(old, new):
-    plain = _weapon(SWING, _CUTLASS, _CUTLASS_LEVEL, 2)
-    return Weapon(SWING, plain.slanted.swapped(old, new), plain.level.swapped(old, new))
-
-
 WEAPONS = {
     1: _weapon(SWING, """
         ........554
@@ -61,32 +38,33 @@ WEAPONS = {
         43
     """, "....5...5554 443344554443 332233333332 ....2...222", 1),
     2: _weapon(SWING, """
-        ...........x
-        ..........xs
-        .........xO3
-        ........xsS
-        .......xs
-        ......xO3S
-        ..S..xsO
-        ..SSxsS
-        ...SzS
+        ..........x
+        ..........sx
+        .........SOx
+        ........S3O
+        .......Ssx
+        ..S..SOsxx
+        ..SSS3Ox
+        ...Szx
         ..32zz
-        .32..z
-        Sz.zz
+        .32.zz
+        Szzzz
     """, "....S......xx ....SxxOxx.sO S332zsO3ssO3 .z..z ..zz", 2),
     3: _weapon(SHOOT, """
-        .....54
-        ....r54
-        ...r.43
-        ..r..43
-        .21..43...54
-        .12rr443.543
-        .....444443r
-        ....44333.r
-        ...873rrrr
-        ..876
-        .876
-        43
+        .54.......54
+        .87r.....r87
+        .54rr...rr43
+        .54.rr2rr.43
+        .54..211..43
+        .544.....443
+        ..5444.4443
+        ...4444433
+        ....4433
+        ...443
+        ..887
+        .887
+        443
+        32
     """, "....5...5 ..rr4rrr4 21r.4...4 12..44.43 .....443 .....43 ..44443 ..333", 6, effects.PEBBLE),
     4: _weapon(SWING, """
         .......sssS
@@ -103,10 +81,10 @@ WEAPONS = {
         32
     """, "........sssS .......sZZZZS 4444SSsZzzZZZz 3333zzSZzZZZZz .......SZZZZz ........zzzz", 2),
     5: _weapon(THRUST, """
-        .............W
-        .......xxs..x
-        ......x...sxs
-        ......s...xS
+        ......xxs...WW
+        .....xsSs..Wx
+        .....xs.sSxs
+        .....W...ssS
         .........sS
         ........43
         .......43
@@ -119,18 +97,16 @@ WEAPONS = {
         32
     """, ".........xxs ........x...s 448844444ssxxxW 337733333SS", 2),
     6: _weapon(SHOOT, """
-        ...........xy
-        ..........xsY
-        .........xsS
-        ....s...xsS
-        ....sS.xs3
-        .....syY32
-        ....44Y32
-        ...4432.Y
-        ..4432YY
-        ..432
-        .y432
-        .yYY
+        ....xs
+        ....sS.......y
+        ...44syxxxxxxy
+        ..4544YsssSSSY
+        .454333333Y
+        .443.Y.Y
+        .432.YY
+        4432
+        yyYY
+        .YY
     """, "..s ...syxxxxxy ..44Y333SSY .443.Y .43 .yY", 3, effects.FLASH),
     7: _weapon(SWING, """
         .......s
@@ -161,44 +137,45 @@ WEAPONS = {
         ...b
     """, ".......bb B....BnBnBBb BbBBnBbBbbWKb bBbbCCCCCnCCC b....xCCCCxx .......C..C", 2),
     9: _weapon(SHOOT, """
-        ...2333....xW
-        ..2...333.xsx
-        ..8.....334
-        ...8....443
-        ...8...4433
-        ....8.443.33
-        ....8443...3
-        ....s43....32
-        ...44388....2
-        ..443...88..2
-        .443......82
-        443
-        32
+        .SssxxS....xWW
+        .zSSSssxS.xxs
+        ..7....Ss44.s
+        ..7....443S
+        ...7..443Ssx
+        ...7.443..Ss
+        ....443...Ss
+        ...y43....Ss
+        ..44377...Sz
+        .443...77.Sz
+        4432.....7z
+        432
+        .2
     """, ".......23 ......8.33 .....8...3 444s4444444xW 33333333333 32...8...3 ......8.33 .......23", 4, effects.BOLT),
     10: _weapon(THRUST, """
         .............W
-        ............W
-        ...........W
-        ..........x
-        .........x
-        ........x
-        .......x
-        ..y...s
-        ...yls
-        ...yyy
-        ...VYyY
-        ..V..Y.Y
-        yV..Y
-        YYYY
+        ............Ws
+        ...........Ws
+        ..........Ws
+        .........xs
+        ........xs
+        .......xS
+        ..yl..xS
+        ...yllS
+        ...yyly
+        ..vVYyy
+        .vV..YY
+        yV..YY
+        YYYYY
     """, "....y ....ly yVVVyysxxxxxWWW .Y..yY ..YYY", 2),
     11: _weapon(SWING, """
-        ..........55
-        .........5554
-        ........rr5443
-        .......55rr443
-        .......554rR3
-        .......5443R
-        ......5433
+        ...........5
+        ..........555
+        .........55544
+        ........r55443
+        .......5rr443
+        .......54rR3
+        .......5443
+        ......533
         .....53
         ....53
         ...87
@@ -223,19 +200,20 @@ WEAPONS = {
     """, "..........ly ...s....llyO ..4SllllyyyO 4444Y333YYyO 4332Y.....YY 32", 3,
         effects.FLASH),
     13: _weapon(THRUST, """
-        ..........xxWW
-        ........xxxxxs
-        ..........xxsS
-        .........sS.S
-        ........sS..S
-        .......87
-        ......437
-        .....43..7
-        ....43...7
-        ...43...7
-        ..43..77
-        .43..7
-        32....77
+        ...........xWW
+        ........xxxWxs
+        ......xxssxxS
+        .........xssS
+        ........xS.sS
+        .......xS..S
+        ......87...S
+        .....87
+        ....43
+        ...43
+        ..43
+        .rR
+        rR
+        R
     """, "..........xx 4444448ssssxxWW 3333337SSSSssS .....7....SS ..777", 1),
     14: _weapon(SWING, """
         .........W
@@ -267,7 +245,7 @@ WEAPONS = {
         .4432
         y432
         .Y2
-    """, "...s ...Sxxxyxxyxx y443333Y33Y y332Y Y2", 2, effects.FLASH),
+    """, "....s ....SssssssssxS y4444333Y333Y y3332.Y Y22", 2, effects.FLASH),
     16: _weapon(SWING, """
         ....xxssss
         ....xs..ssssS
@@ -294,31 +272,32 @@ WEAPONS = {
         .........Szz
     """, 4),
     17: _weapon(THRUST, """
-        .........l
-        ........y...l
-        .......y...y
-        ......y...y
-        ......yy.y...l
-        .......yy...y
-        ......tTYY.y
-        .....tT..YY
-        ....tT
+        .......ll
+        ......yy....ll
+        .....yy....yy
+        ....yy....yy
+        ....yY...yy
+        ....yY..yy...l
+        .....yyyy...yY
+        ......bBY..yY
+        .....tTYYyyY
+        ....tT..YYY
         ...yY
         ..tT
         .tT
         yY
-    """, "..........yyyl .........y ytttyttttyyyyyl YTTTYTTTTY ..........YYYl", 2),
+    """, "..........yyyl .........yY .........y ytttyttttbyyyll YTTTYTTTTY .........YY ..........YYYl", 3),
     18: _weapon(SHOOT, """
-        .......l..uut
-        ......l..uuKut
-        .......l.ut.yy
-        .........tt...
-        .......uu4t.l
-        .......t43...l
-        .....uu4tt..l
-        .....t43
-        ....u4tt
-        ...43
+        .........uuut
+        ..ll....uuWKut
+        ...ll...ut.ttt
+        ..ll....tT
+        .......uu3..ll
+        ......54tT.ll
+        .....uu3....ll
+        ....54tT
+        ....uu
+        ...43tT
         ..rR
         .rR
         32
@@ -364,5 +343,19 @@ WEAPONS = {
         .RM...Z
         yY
     """, "......r..r..r ....z.YrrYYrYl ....zYlllllllY yRRMrlyyyyyYr ....ZrYrYrr ....Z", 3),
-    22: _cutlass("Wxs32yY", "lyYrRlY"),
+    22: _weapon(SWING, """
+        ...........W
+        ...........lW
+        ..........yll
+        ..........Yyl
+        .........Yyyl
+        ........Yyyl
+        .......Yyyl
+        ..l..YYyll
+        ..lyYyll
+        ...ybl
+        ..rRYy
+        .rR.YY
+        lYYYY
+    """, "....l.......Yl ....yYYYYYYYyl lrrRbyyyyyyyl .Y..Ylllllll ..YYY", 2),
 }

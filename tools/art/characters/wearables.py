@@ -55,14 +55,13 @@ HEAD = (
     """),
     symmetric("""
         .....yy
-        ....yZZ
-        y..yZzW
-        yyyZzWW
-        ZzzzZWk
-        ZZZZZZW
-        .ZZZZZZ
-        ..yyZZZ
-        ....yyy
+        ....yzz
+        ...yzWW
+        yy.yzkW
+        zzyzzWW
+        zzzzzzW
+        .zzzzzz
+        ..ZZZZZ
     """),
     grid("""
         .....xxxs
@@ -227,10 +226,10 @@ BODY = (
 )
 
 _SANDAL = grid(".555 55r54 5rRr4 r555r R554R .554 .554 .554 5rrr4 55544 .333")
-_MITTEN = grid(".rrr rorrR rorrR.. rrrrRr rWrWrr WrWrR rrrrR .999 .898 .878")
+_MITTEN = grid(".BBB BbBBB BbBBB.B BBBBBBB BWBWBB WBWBW BBBBB 99998 98987")
 HAND_FEET = (
     _SANDAL + _SANDAL.moved(7, 2),
-    _MITTEN + _MITTEN.mirrored(14).moved(0, 3),
+    _MITTEN + _MITTEN.mirrored(14).moved(0, 5),
     grid("""
         .2222222
         2k111112
@@ -262,18 +261,19 @@ HAND_FEET = (
         .ylyyYYYO
     """),
     grid("""
-        ......22221
-        ..5554443221
-        ..5444433221
-        ..444333322
-        ...332221k1
-        ...332221k1
-        ...332221k1
-        ...11yy11k1
-        ..3332221k1
-        33332222k211
-        34322222k111
-        ZZZZZ.ZZZ.ZZ
+        ....111111
+        ...55544443
+        ...54444333
+        ...44433332
+        ....222221
+        ....343322
+        ....343322
+        ....343322
+        ...11yly11
+        .33433Y3322
+        34433333222
+        33332222222
+        ZZZZZZ..ZZZ
     """),
     grid("""
         ....W.W
@@ -306,19 +306,19 @@ HAND_FEET = (
         .......u.ut.T
     """),
     grid("""
-        ..ly.ly.ly
-        ..yYOyYOyYly
-        ..lyOlyOlyOY
-        ly.OOOOOOOyY
-        yYOllyyyyYYO
-        .yylyybByYYO
-        ..yyyyBnYYO
-        ...YYYYYYO
-        ....OOOOO
-        ...llyyyYO
-        ..llyyryYYO
-        .llyyyyyYYOO
-        .YYYYYOOOOOO
+        .....ly.ly
+        ..ly2yY2yY
+        ..yY2ly2ly2ly
+        ..ly2yY2yY2yY
+        ..yY2OO2OO2ly
+        l.lllyyyyyyYO
+        ly2lyyyyyyYYO
+        .yylyyyyyYYO
+        ..YyyyyYYYO
+        ....22222
+        ...lyyyyYO
+        ..lyyrryYYO
+        ..YYYYYOOOO
     """),
 )
 

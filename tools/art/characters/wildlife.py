@@ -7,11 +7,11 @@ from .pixels import Pixels, grid, oval, symmetric
 CRAB_SIZE = 28, 20
 GULL_SIZE = 32, 32
 
-_SHELL = symmetric("..rrr .rooo roorr rrrrM .R888", 7, 10).lit()
-_EYES = grid("WW..WW WK..WK .r..r", 9, 7)
-_SHUT_EYES = grid(". rr..rr .r..r", 9, 7)
-_LEGS = (grid(".rr........rr r.r........r.r ..R........R", 5, 13), grid("rrr........rrr ..r........r .R..........R", 5, 13))
-_PINCER = (grid("r.r r.rr orrr .rR ..Rr", 3, 7), grid(".rr orrr orrr .rR ..Rr", 3, 7))
+_SHELL = symmetric("..rrrr .roooo roorrr rrrrMM .RR888", 6, 10).lit()
+_EYES = grid("WW..WW KW..KW KW..KW .r..r", 9, 6)
+_SHUT_EYES = grid(". . rr..rr .r..r", 9, 6)
+_LEGS = (symmetric(".rrr.... rr.rr", 4, 14), symmetric("rrrr.... ..rr.r", 4, 14))
+_PINCER = (grid("o..r o..r orrr .rrR ...Rr", 2, 7), grid(".or oorr orrr .rrR ...Rr", 2, 7))
 _SAND_LINE = 16
 
 
@@ -33,7 +33,7 @@ def crab_tiles():
     shadow = oval(14, _SAND_LINE, 8, 2, "_")
     spray = grid("8..................8 .. ..7..............7", 4, 9)
     return [(shadow + crab).moved(dx, 0) for dx, crab in idle] + [
-        _buried(12), _buried(5), _buried(4, _EYES.swapped("WK", "KW") + grid("WW..WW", 9, 7)), _buried(2) + spray,
+        _buried(12), _buried(5), _buried(4, _EYES.mirrored(24)), _buried(2) + spray,
         shadow + _crab(1, 1, 1).moved(0, -3) + spray.moved(0, 4), shadow + _crab()]
 
 
@@ -48,14 +48,14 @@ _GULL_BODY = grid("""
     ..YY
 """, 6, 13)
 _NEAR_WING = (
-    grid("...sxxxxx ..sxxxxxs .sxxxxss ZZsssss ZZZS ZZ", 9, 16),
-    grid("ZZ ZZZs .Zsxx .ssxxx ..sxxxx ..sxxxxx ...sxxxx ...ssxxx ....ssxx", 9, 8),
-    grid("sxxxxx sxxxxx sxxxxs .sxxxs .sxxs .ssss ZZSS ZZZ ZZ", 12, 17),
+    grid("........sxxxxx .......sxxxxxx ......sxxxxxs ....ssxxxxs ..ZZssssss ZZZZZS ZZZ", 5, 16),
+    grid("ZZ ZZZZ .ZZssx ..sxxxx ..ssxxxx ...sxxxxx ...ssxxxx ....sxxxx ....ssxxx .....ssxx", 8, 7),
+    grid("sxxxxx sxxxxx sxxxxx .sxxxx .sxxxs .sxxs .ssss ZZSS ZZZ ZZ", 12, 17),
 )
 _FAR_WING = (
-    grid("ZZZs .ZSsss ...Sssss ....Ssss .....Sss", 10, 11),
-    grid("Z ZZ ZSs Ssss Ssss .Sss .Sss .Sss", 14, 7),
-    grid("Sss Sss Sss SSs .ZZ .Z", 17, 19),
+    grid("ZZZ ZZZZSss ..ZSsxxxs ....Ssxxxs .....Ssxxs ......Sssss .......Ssss", 6, 9),
+    grid("Z ZZ ZZs ZSss Ssss .Sss .Sss .Sss .Sss .Sss", 14, 5),
+    grid("Sss Sss Sss SSs .ZZ .ZZ .Z", 17, 19),
 )
 _FEATHER = grid("..W .Wx Wx")
 
@@ -81,8 +81,8 @@ def _feather_burst(age):
 
 def gull_tiles():
     """0 to 2 climb to the right, 3 to 5 sink to the left, 6 to 11 vanish in a puff of feathers."""
-    climbing = [_gull(beat, -0.2) for beat in range(3)]
-    sinking = [_gull(beat, 0.2).mirrored(GULL_SIZE[0]) for beat in range(3)]
+    climbing = [_gull(beat, -0.12) for beat in range(3)]
+    sinking = [_gull(beat, 0.12).mirrored(GULL_SIZE[0]) for beat in range(3)]
     startled = _gull(1, 0) + grid("l...l .l.l", 21, 6) + grid("yyy M.. YYY", 22, 14)
     return climbing + sinking + [startled] + [_feather_burst(age) for age in (1, 2, 3, 4, 4)]
 
