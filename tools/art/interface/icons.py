@@ -95,15 +95,15 @@ GRIDS = {
     "Gold": """
         ....HHHHHG....
         ..HHHGGGGGGF..
-        .HWGFFFFFFGGF.
-        .HGFFHHHHFFGF.
-        HHFFHWHHHHFFGE
-        HGFHHHHHHHGFGE
-        HGFHEEHHEEGFGE
-        HGFHEEHHEEGFGE
-        HGFFHHHGGGEFGE
-        GGFFFHGHGEFFGE
-        .GGFFHEHEFFGE.
+        .HWGEEEEEEGGF.
+        .HGEFFFFFFFGF.
+        HHEFFFHHFFFFGE
+        HGEHFFHHFFHFGE
+        HGEHHFHHFHHFGE
+        HGEHHHHHHHGFGE
+        HGEHHHHHGGGFGE
+        GGEFEEEEEEEFGE
+        .GGFHHHGGGFGE.
         .GGGFFFFFFGFE.
         ..FFGGGGGGEE..
         ....EEEEEE....""",
