@@ -8,6 +8,9 @@ from .land_beasts import LAND_BEASTS
 from .sea_beasts import SEA_BEASTS
 from .villains import VILLAINS
 
+# An enemy is placed by the centre of its tile, so empty room on the left keeps a boss off the pirate it faces.
+_BOSS_MARGIN = 16
+
 
 def _villain_frames(person, weapon):
     """Lit from the right, so that the light is back on the left once they are turned to face the crew."""
@@ -23,7 +26,7 @@ def sheets():
     for number, (person, weapon) in VILLAINS.items():
         yield number, _villain_frames(person, weapon), ordinary
     for number, frames in bosses.BOSSES.items():
-        yield number, frames, (bosses.SIZE, bosses.SIZE)
+        yield number, [frame.moved(_BOSS_MARGIN, 0) for frame in frames], (_BOSS_MARGIN + bosses.SIZE, bosses.SIZE)
 
 
 def build():

@@ -188,7 +188,8 @@ COMPANY_CAPTAIN = Person(
         ...xx
     """, 0, -6),
     face=grid("W..WWWW..W .WWx..xWW", 7, 7),
-    torso=grid("yyyZZWWZZyyy YlYrrWWZZYlY .ZZZrrZZyZZ. .ZZZZrrZlZZ. .ZZZZyrrZZZ. .YYYYYYrrYY. ZZZZy..yZZZZ yyyyy..yyyyy"),
+    torso=grid("yyyZZWWZZyyy YlYrrWWZZYlY .ZZZrrZZyZZ. .ZZZZrrZlZZ. .ZZZZyrrZZZ. "
+               ".YYYYYYrrYY. ZZZZy..yZZZZ yyyyy..yyyyy"),
     hair="x", sleeve="z", trousers="W", boots="z")
 
 VILLAINS = {
