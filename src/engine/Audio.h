@@ -16,4 +16,7 @@ void stopMusic();
 /// 0 to 1.
 void setMusicVolume(float volume);
 
+/// Frees every sound and closes the device. A later call opens it again.
+void shutDown();
+
 } // namespace engine::audio

@@ -13,6 +13,9 @@ std::string assetPath(const std::string& name);
 /// Nothing is reported for an asset that is absent.
 std::optional<std::string> readAsset(const std::string& name);
 
+/// The folder of the running program.
+std::string programDirectory();
+
 /// Ends in a separator.
 std::string writableDirectory();
 /// True also when it cannot be told whether the file is there.

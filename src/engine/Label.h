@@ -3,8 +3,12 @@
 #include "engine/Node.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class Texture;
+class Typeface;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
@@ -12,7 +16,7 @@ enum class VAlign { Top, Center, Bottom };
 struct TextStyle {
     /// An asset; an empty name gives the default font.
     std::string font;
-    /// One unit of the node is one pixel of the rendered glyphs.
+    /// One unit of the node is one pixel of the rendered glyphs. The em size; a fraction is dropped.
     float size = 12;
     /// Text is wrapped to the width unless that is 0. A side that is 0 is as long as the text needs.
     Size box;
@@ -32,13 +36,23 @@ public:
     void setText(const std::string& value);
     const TextStyle& getStyle() const { return style; }
     void setStyle(const TextStyle& value);
+    /// The part of the node that the lines take, which may be less or more than the style's box.
+    Rect getTextArea() const { return textArea; }
 
 protected:
     void draw(Canvas& canvas, const Transform& toScene) override;
 
 private:
+    void layOut();
+    void renderGlyphs();
+
     std::string text;
     TextStyle style;
+    std::shared_ptr<Typeface> typeface;
+    std::vector<std::string> lines;
+    Rect textArea;
+    /// Rendered when first drawn.
+    std::shared_ptr<Texture> glyphs;
 };
 
 } // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// Shows a picture file, or a part of it. The file's first row lies at the node's local y = height.
 /// A file that cannot be loaded is reported once and gives a node of no size.
 class Picture : public Node {
@@ -28,6 +30,7 @@ protected:
 
 private:
     std::string file;
+    std::shared_ptr<Texture> texture;
     Rect source;
     bool mirrored = false;
 };

@@ -15,6 +15,8 @@ struct Platform {
     std::string language = "en";
     /// Whether log() prints.
     bool verbose = false;
+    /// Whether the audio device is left alone.
+    bool silent = false;
     /// Seconds since 1970; the real clock when empty.
     std::function<double()> clock;
     /// The text goes to the error log when empty.
@@ -33,6 +35,11 @@ double now();
 void showMessageBox(const std::string& title, const std::string& text);
 /// Skipped when the host takes no calls or lacks the method.
 void callHost(const std::string& className, const std::string& method, const std::vector<std::string>& texts = {});
+
+/// Logs the asset and tells the host, the first time only.
+void reportBadAsset(const std::string& file, const std::string& reason);
+/// Closes the audio device, frees every cached asset and forgets what the host filled in, ready for another launch.
+void resetPlatform();
 
 /// A diagnostic line, printed only when verbose.
 [[gnu::format(printf, 1, 2)]] void log(const char* format, ...);

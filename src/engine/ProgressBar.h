@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// Shows the left part of a picture, centred on its position; 0 per cent at first.
 class ProgressBar : public Node {
 public:
@@ -15,6 +17,10 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toScene) override;
+
+private:
+    std::shared_ptr<Texture> texture;
+    float percent = 0;
 };
 
 } // namespace engine

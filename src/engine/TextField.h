@@ -26,9 +26,14 @@ public:
     /// Removes the last character.
     void deleteBackward();
 
+protected:
+    void draw(Canvas& canvas, const Transform& toScene) override;
+
 private:
     std::string entry;
     std::string placeholder;
+    /// The caret's blinking starts anew at every change.
+    double changedAt = 0;
 };
 
 /// The host's side. The field is held alive during the call; without an open field nothing happens.

@@ -1,0 +1,229 @@
+#include "engine/Audio.h"
+
+#include "engine/Files.h"
+#include "engine/Platform.h"
+#include "engine/Sdl.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
+
+namespace engine::audio {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferSamples = 1024;
+constexpr int effectsAtOnce = 16;
+
+struct Sound {
+    std::string file;
+    std::string path;
+};
+
+/// The open device and what is loaded for it.
+class Mixer {
+public:
+    Mixer() : opened(Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0) {
+        if (opened)
+            Mix_AllocateChannels(effectsAtOnce);
+    }
+    ~Mixer() {
+        effects.clear();
+        music.reset();
+        if (opened)
+            Mix_CloseAudio();
+        Mix_Quit();
+    }
+
+    bool isOpen() const { return opened; }
+
+    Mix_Chunk* effect(const Sound& sound) {
+        const auto [entry, isNew] = effects.try_emplace(sound.file);
+        if (isNew)
+            entry->second.reset(checked(Mix_LoadWAV(sound.path.c_str()), sound));
+        return entry->second.get();
+    }
+
+    void playMusic(const Sound& sound, bool loop) {
+        Mix_HaltMusic();
+        // The mixer would hold the new piece if the last one was paused.
+        Mix_ResumeMusic();
+        music.reset(checked(Mix_LoadMUS(sound.path.c_str()), sound));
+        if (music)
+            Mix_PlayMusic(music.get(), loop ? -1 : 1);
+    }
+
+    /// The files that could not be decoded since the last call, each with the reason.
+    std::map<std::string, std::string> takeFailures() { return std::exchange(failures, {}); }
+
+private:
+    template <class Loaded>
+    Loaded* checked(Loaded* loaded, const Sound& sound) {
+        if (!loaded)
+            failures[sound.file] = Mix_GetError();
+        return loaded;
+    }
+
+    bool opened = false;
+    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects;
+    Handle<Mix_Music, Mix_FreeMusic> music;
+    std::map<std::string, std::string> failures;
+};
+
+using Job = std::function<void(Mixer&)>;
+enum class When { Now, Idle };
+
+/// Opening the device and decoding take longer than a frame, so a thread of their own does all that touches the mixer.
+class MixerThread {
+public:
+    MixerThread() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            thread = std::thread([this] { work(); });
+        else
+            log("No audio: %s", SDL_GetError());
+    }
+    ~MixerThread() { finish(); }
+
+    void add(Job job, When when) {
+        if (!thread.joinable())
+            return;
+        const std::lock_guard lock(mutex);
+        (when == When::Now ? urgentJobs : idleJobs).push_back(std::move(job));
+        wakeUp.notify_one();
+    }
+
+    void finish() {
+        if (!thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(mutex);
+            finishing = true;
+        }
+        wakeUp.notify_one();
+        thread.join();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void reportFailures() {
+        std::unique_lock lock(mutex);
+        const auto found = std::exchange(failures, {});
+        lock.unlock();
+        for (const auto& [file, reason] : found)
+            reportBadAsset(file, reason);
+    }
+
+private:
+    void work();
+
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    std::deque<Job> urgentJobs;
+    std::deque<Job> idleJobs;
+    std::map<std::string, std::string> failures;
+    bool finishing = false;
+    std::thread thread;
+};
+
+void MixerThread::work() {
+    Mixer mixer;
+    std::unique_lock lock(mutex);
+    while (true) {
+        wakeUp.wait(lock, [this] { return finishing || !urgentJobs.empty() || !idleJobs.empty(); });
+        if (finishing && urgentJobs.empty())
+            return;
+        std::deque<Job>& jobs = urgentJobs.empty() ? idleJobs : urgentJobs;
+        const Job job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        if (mixer.isOpen())
+            job(mixer);
+        lock.lock();
+        failures.merge(mixer.takeFailures());
+    }
+}
+
+std::unique_ptr<MixerThread> mixerThread;
+std::set<std::string> filesFound;
+
+void post(Job job, When when = When::Now) {
+    if (platform().silent)
+        return;
+    if (!mixerThread)
+        mixerThread = std::make_unique<MixerThread>();
+    mixerThread->reportFailures();
+    mixerThread->add(std::move(job), when);
+}
+
+/// A missing file is reported at once, also when the game is silent.
+bool isThere(const std::string& file) {
+    if (filesFound.contains(file))
+        return true;
+    if (files::exists(files::assetPath(file)))
+        return filesFound.insert(file).second;
+    reportBadAsset(file, "no such sound");
+    return false;
+}
+
+Sound soundOf(const std::string& file) {
+    return {file, files::assetPath(file)};
+}
+
+} // namespace
+
+void preloadEffect(const std::string& file) {
+    if (isThere(file))
+        post([sound = soundOf(file)](Mixer& mixer) { mixer.effect(sound); }, When::Idle);
+}
+
+void playEffect(const std::string& file) {
+    if (isThere(file))
+        post([sound = soundOf(file)](Mixer& mixer) {
+            if (Mix_Chunk* effect = mixer.effect(sound))
+                Mix_PlayChannel(-1, effect, 0);
+        });
+}
+
+void preloadMusic(const std::string& file) {
+    // Music is decoded while it plays.
+    isThere(file);
+}
+
+void playMusic(const std::string& file, bool loop) {
+    if (isThere(file))
+        post([sound = soundOf(file), loop](Mixer& mixer) { mixer.playMusic(sound, loop); });
+    else
+        stopMusic();
+}
+
+void pauseMusic() {
+    post([](Mixer&) { Mix_PauseMusic(); });
+}
+
+void resumeMusic() {
+    post([](Mixer&) { Mix_ResumeMusic(); });
+}
+
+void stopMusic() {
+    post([](Mixer&) { Mix_HaltMusic(); });
+}
+
+void setMusicVolume(float volume) {
+    post([volume](Mixer&) { Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); });
+}
+
+void shutDown() {
+    if (const auto thread = std::move(mixerThread)) {
+        thread->finish();
+        thread->reportFailures();
+    }
+    filesFound.clear();
+}
+
+} // namespace engine::audio

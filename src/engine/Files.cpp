@@ -1,0 +1,116 @@
+#include "engine/Files.h"
+
+#include "engine/Platform.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string resourceDirectory = "assets";
+
+/// An open file descriptor.
+class File {
+public:
+    File(const std::string& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+
+    std::optional<std::string> readAll() const {
+        std::string bytes;
+        std::array<char, 1 << 16> chunk;
+        while (const ssize_t count = ::read(descriptor, chunk.data(), chunk.size())) {
+            if (count > 0)
+                bytes.append(chunk.data(), count);
+            else if (errno != EINTR)
+                return std::nullopt;
+        }
+        return bytes;
+    }
+
+    bool writeAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+            if (count >= 0)
+                bytes.remove_prefix(count);
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
+    bool sync() const { return ::fsync(descriptor) == 0; }
+
+private:
+    int descriptor = -1;
+};
+
+} // namespace
+
+void setResourceDirectory(const std::string& name) {
+    resourceDirectory = name;
+}
+
+std::string assetPath(const std::string& name) {
+    return fs::path(platform().packageDirectory) / resourceDirectory / name;
+}
+
+std::optional<std::string> readAsset(const std::string& name) {
+    return read(assetPath(name));
+}
+
+std::string programDirectory() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+std::string writableDirectory() {
+    const std::string& directory = platform().writableDirectory;
+    return fs::path(directory.empty() ? "." : directory) / "";
+}
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+std::optional<std::string> read(const std::string& path) {
+    return File(path, O_RDONLY).readAll();
+}
+
+bool replace(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.writeAll(bytes) || !file.sync() || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The new name survives a power cut only once its folder is on the disk too.
+    File(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    return true;
+}
+
+std::optional<std::string> moveAside(const std::string& path, const std::string& suffix) {
+    // In a folder that cannot be searched, every name seems to be taken.
+    constexpr int lastNumber = 10000;
+    for (int number = 1; number <= lastNumber; ++number) {
+        const std::string name = path + suffix + std::to_string(number);
+        if (!exists(name))
+            return std::rename(path.c_str(), name.c_str()) == 0 ? std::optional(name) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace engine::files

@@ -1,0 +1,94 @@
+#include "engine/LineBreaks.h"
+
+#include "engine/Utf8.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+using Fits = std::function<bool(std::string_view)>;
+
+constexpr std::u32string_view neverFirst =
+    U" !?:;,.)%»…、。，．！？：；）」』】》〉”’・ー々～ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view neverLast = U"(«（「『【《〈“‘";
+
+/// Korean is left out: it has blanks between its words.
+bool isWrittenWithoutBlanks(char32_t character) {
+    return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
+           (character >= 0xFF00 && character <= 0xFF9F) || (character >= 0x20000 && character <= 0x3FFFF);
+}
+
+/// `before` is the last character that is not a blank.
+bool mayBreak(char32_t before, bool blankBetween, char32_t after) {
+    if (neverFirst.find(after) != std::u32string_view::npos || neverLast.find(before) != std::u32string_view::npos)
+        return false;
+    return blankBetween || (before == '-' && after >= 'A') || isWrittenWithoutBlanks(before) ||
+           isWrittenWithoutBlanks(after);
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+/// The length in bytes of what must stay together at the start of the text, with the blanks that follow it.
+std::size_t wordLength(std::string_view text) {
+    char32_t before = 0;
+    bool blank = false;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t offset = text.size() - rest.size();
+        const char32_t character = utf8::takeFirst(rest);
+        if (before != 0 && mayBreak(before, blank, character))
+            return offset;
+        blank = character == ' ';
+        if (!blank)
+            before = character;
+    }
+    return text.size();
+}
+
+std::size_t characterLength(std::string_view text) {
+    std::string_view rest = text;
+    utf8::takeFirst(rest);
+    return text.size() - rest.size();
+}
+
+/// The length in bytes of as many pieces as fit one line.
+std::size_t fittingLength(std::string_view text, const Fits& fits, std::size_t (*pieceLength)(std::string_view)) {
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const std::size_t longer = length + pieceLength(text.substr(length));
+        if (!fits(withoutTrailingBlanks(text.substr(0, longer))))
+            break;
+        length = longer;
+    }
+    return length;
+}
+
+void wrapParagraph(std::string_view text, const Fits& fits, std::vector<std::string>& lines) {
+    if (text.empty() || fits(text)) {
+        lines.emplace_back(text);
+        return;
+    }
+    while (!text.empty()) {
+        std::size_t length = fittingLength(text, fits, wordLength);
+        if (length == 0)
+            length = std::max(fittingLength(text, fits, characterLength), characterLength(text));
+        lines.emplace_back(withoutTrailingBlanks(text.substr(0, length)));
+        text.remove_prefix(std::min(text.find_first_not_of(' ', length), text.size()));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> breakIntoLines(std::string_view text, const Fits& fits) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        wrapParagraph(text.substr(start, end - start), fits, lines);
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/Texture.h"
+
+#include "engine/Files.h"
+#include "engine/Platform.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <fstream>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+std::size_t liveTextures = 0;
+std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+
+/// Reads the header only, so that a game without a screen never decodes a picture.
+std::optional<Size> readPngSize(const std::string& path) {
+    constexpr std::string_view signature{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+    constexpr std::uint32_t longestSide = 16384;
+    std::array<char, signature.size() + 8> header{};
+    if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size()) ||
+        std::string_view(header.data(), signature.size()) != signature)
+        return std::nullopt;
+    std::array<std::uint32_t, 2> sides{};
+    for (std::size_t i = 0; i < 8; ++i)
+        sides[i / 4] = sides[i / 4] << 8 | static_cast<unsigned char>(header[signature.size() + i]);
+    if (sides[0] == 0 || sides[1] == 0 || sides[0] > longestSide || sides[1] > longestSide)
+        return std::nullopt;
+    return Size{static_cast<float>(sides[0]), static_cast<float>(sides[1])};
+}
+
+/// Linear filtering mixes in the colour of invisible pixels. Giving them their neighbours' colour avoids dark fringes.
+void spreadEdgeColors(Image& image) {
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            Pixel& pixel = image.at(x, y);
+            if (pixel.alpha != 0)
+                continue;
+            const auto borrow = [&pixel](Pixel other) {
+                if (other.alpha != 0)
+                    pixel = {other.red, other.green, other.blue, 0};
+            };
+            borrow(image.at(std::max(x - 1, 0), y));
+            borrow(image.at(std::min(x + 1, image.width - 1), y));
+            borrow(image.at(x, std::max(y - 1, 0)));
+            borrow(image.at(x, std::min(y + 1, image.height - 1)));
+        }
+}
+
+Image decode(const std::string& file) {
+    std::optional<Image> image = Image::load(files::assetPath(file));
+    if (!image) {
+        reportBadAsset(file, SDL_GetError());
+        return {};
+    }
+    spreadEdgeColors(*image);
+    return std::move(*image);
+}
+
+std::shared_ptr<Texture> open(const std::string& file) {
+    std::optional<Size> size = readPngSize(files::assetPath(file));
+    if (!size) {
+        const Image image = decode(file);
+        if (image.pixels.empty())
+            return nullptr;
+        size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    }
+    return std::make_shared<Texture>(*size, [file] { return decode(file); });
+}
+
+} // namespace
+
+Texture::Texture(Size size, std::function<Image()> paint) : size(size), paint(std::move(paint)) {
+    ++liveTextures;
+}
+
+Texture::~Texture() {
+    --liveTextures;
+}
+
+std::shared_ptr<Texture> Texture::load(const std::string& file) {
+    const auto [entry, isNew] = cache.try_emplace(file);
+    if (isNew)
+        entry->second = open(file);
+    return entry->second;
+}
+
+void Texture::clearCache() {
+    cache.clear();
+}
+
+std::size_t Texture::liveCount() {
+    return liveTextures;
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Texture;
+
+namespace engine {
+
+/// A picture that a Canvas can draw. It knows its size and how to get its pixels, but holds none: a canvas asks for
+/// them when it first draws the texture, and again after it has lost them.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// `paint` gives an image of this size, or an empty one when it fails.
+    Texture(Size size, std::function<Image()> paint);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// One texture for each asset, kept until the cache is cleared. Null, and reported, when it cannot be loaded.
+    static std::shared_ptr<Texture> load(const std::string& file);
+    static void clearCache();
+    /// How many textures exist, for finding leaks.
+    static std::size_t liveCount();
+
+    Size getSize() const { return size; }
+    /// Linear instead of nearest-pixel filtering; off at first.
+    void setSmooth(bool value) { smooth = value; }
+
+private:
+    friend class Canvas;
+
+    Size size;
+    std::function<Image()> paint;
+    bool smooth = false;
+
+    /// The canvas owns it.
+    std::weak_ptr<SDL_Texture> uploaded;
+    bool opaque = false;
+    bool broken = false;
+};
+
+} // namespace engine

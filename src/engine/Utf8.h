@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Characters in UTF-8 text. A malformed sequence reads as the replacement character.
+namespace engine::utf8 {
+
+/// Removes the first character from a text that is not empty, and returns it.
+char32_t takeFirst(std::string_view& text);
+std::u32string decode(std::string_view text);
+
+std::u16string toUtf16(std::string_view text);
+std::string fromUtf16(std::u16string_view text);
+
+} // namespace engine::utf8
