@@ -4,9 +4,9 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 from common.export import sheet
-from common.palette import GRASS, INK, SAND, SEA, STONE, WOOD
+from common.palette import GRASS, SAND, SEA, STONE, WOOD
 
-from .render.raster import shifted
+from .render.picture import with_outline
 
 SIZE = 32
 
@@ -24,12 +24,7 @@ def miniature(picture, fit):
     # Averaging dulls the colours, so choose only among those that the picture uses.
     colours = np.unique(pixels[solid], axis=0).astype(int)
     nearest = ((small[:, :, None, :3] - colours[:, :3]) ** 2 * (3, 4, 2)).sum(-1).argmin(-1)
-    result = np.where(small[..., 3:] > 120, colours[nearest], 0).astype(np.uint8)
-    result = np.pad(result, ((1, 1), (1, 1), (0, 0)))
-    solid = result[..., 3] > 0
-    beside = shifted(solid, 1, 0) | shifted(solid, -1, 0) | shifted(solid, 0, 1) | shifted(solid, 0, -1)
-    result[beside & ~solid] = INK[1]
-    return Image.fromarray(result)
+    return Image.fromarray(with_outline(np.where(small[..., 3:] > 120, colours[nearest], 0).astype(np.uint8)))
 
 
 def _centred(picture, background=None):
@@ -55,7 +50,7 @@ def _plaque(horizon):
 def _greyed(tile):
     pixels = np.array(tile)
     brightness = pixels[..., :3] @ (0.3, 0.55, 0.15)
-    grey = np.array(STONE[:4], np.uint8)[np.digitize(brightness, (70, 135, 195))]
+    grey = np.array(STONE[:4], np.uint8)[np.digitize(brightness, (60, 115, 170))]
     return Image.fromarray(np.where(pixels[..., 3:] > 0, grey, 0).astype(np.uint8))
 
 

@@ -28,11 +28,11 @@ def _scaffold(m, frame):
 
 def _tools(m, frame):
     swing = (-10, -35, -45, 20, 75, 60, 25)[frame]
-    with m.at(-11, 14, 26, turn=-45, roll=swing):
+    with m.at(-3, 14, 28, turn=-45, roll=swing):
         m.tube([(0, 0, 0), (0, 0, 10)], 0.7, made.RED_PAINT)
         m.box((-3.2, 3.2), (-1.2, 1.2), (9, 13), made.CARVED_STONE)
     if swing > 50:
-        m.stamp(stamps.SPARKLE, (2, 6, 25 + frame), outlined=False)
+        m.stamp(stamps.SPARKLE, (8, 5, 22 + frame), outlined=False)
     saw = stamps.art("444......... 4.4wwwwwwvv. 444vvvvvvvvu ...u.u.u.u..")
     m.stamp(saw, (15, -2 + 3 * sin(2 * tau * frame / CONSTRUCTION_FRAMES), 23))
 
@@ -42,10 +42,10 @@ def construction(frame):
     m = Model()
     _scaffold(m, frame)
     _tools(m, frame)
-    dust = made.Material((SAND[0], *SAND), 3.4, contrast=0.9)
+    dust = made.Material((SAND[0], *SAND, WHITE[0]), 4.2, flat=True)
     for index, angle in enumerate(np.linspace(-1.0, 2.5, 8)):
         age = (frame + index * 3) % CONSTRUCTION_FRAMES / CONSTRUCTION_FRAMES
-        radius = 1.2 + 3 * sin(age * 3.1)
+        radius = 1 + 2.6 * sin(age * 3.1)
         for swirl, share in ((0, 1), (0.22, 0.65)):
             m.ball((15 * cos(angle + swirl), 15 * sin(angle + swirl), 3 + age * 8), radius * share, dust)
     return render(m, shadow_reach=0)

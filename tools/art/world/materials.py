@@ -42,15 +42,19 @@ class Material:
         return self.mixed(lambda u, v: (v if level else u) // width % 2, other)
 
 
+def square(u, v, half):
+    return (abs(u) < half) & (abs(v) < half)
+
+
 def boards(u, v, width=3):
     row = v // width
     along = u + speckle(row, row) * 14
     seam = (v % width < 1) | (along % 14 < 1)
-    return np.where(seam, -0.85, (speckle(along / 14, row) - 0.35) * 0.9)
+    return np.where(seam, -1.0, (speckle(along / 14, row) - 0.35) * 0.9)
 
 
 def staves(u, v):
-    return np.where(u % 3 < 1, -0.85, (speckle(u / 3, v / 11 + speckle(u / 3, u * 0)) - 0.35) * 0.9)
+    return np.where(u % 3 < 1, -1.0, (speckle(u / 3, v / 11 + speckle(u / 3, u * 0)) - 0.35) * 0.9)
 
 
 def courses(length, height):
@@ -66,7 +70,8 @@ def courses(length, height):
 
 
 def pantiles(u, v):
-    return np.select([u % 3 < 1, u % 3 < 2], [-0.9, 0.3], -0.1) - 0.7 * (v % 4 < 1) + (speckle(u / 3, v / 4) - 0.5) * 0.7
+    ridges = np.select([u % 3 < 1, u % 3 < 2], [-0.9, 0.3], -0.1)
+    return ridges - 0.7 * (v % 4 < 1) + (speckle(u / 3, v / 4) - 0.5) * 0.7
 
 
 def straw(u, v):

@@ -16,7 +16,7 @@ from .render import picture_of
 # These join their road up-left, which makes the game mirror them.
 MIRRORED_IN_GAME = ("buildingHarbor", "buildingShipyard")
 
-SHIP_TILE = {"size": (112, 112), "origin": (50, 82), "shadow_reach": 70}
+SHIP_TILE = {"size": (112, 112), "origin": (50, 82), "shadow_reach": 46}
 
 
 def _looping(frames):
@@ -37,7 +37,7 @@ def _save_structures():
 def _save_roads():
     tiles = [roads.road_tile(mask) for mask in range(16)]
     save_sprite(sheet(tiles, 4), "road.png")
-    save_sprite(icons.ground_icon(tiles[15]), "roadIcon.png")
+    save_sprite(icons.ground_icon(tiles[10]), "roadIcon.png")
     save_sprite(roads.boardwalk(), "harborRoad.png")
 
 

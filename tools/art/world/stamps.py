@@ -50,6 +50,12 @@ BIG_SKULL = art("..WWWW.. .WWWWWw. .WkWWkw. .WkWWkw. ..WWww.. W.WwWw.W .Ww..wW. 
 ANCHOR = art("...u... ..u.t.. ...u... .vuutt. ...u... ...u... v..u..t vu.u.tt .uuutt. ...t...")
 LIFEBUOY = art(".rWWr. rr..rR W....w W....w rr..RR .RwwR.")
 HORSESHOE = art("v..u v..u v..u .vu.")
+PICKAXES = art("..YYY.YYY.. .YZ.....Zy. YZ.4...4.Yy Y...4.4...y .....4..... ....4.3.... ...3...3...")
+CANNON = art("""
+    vu....................  ktvvu.................  ktttuvvuY.............  kssttttuYvvu..........
+    sssssttyytttuvvY......  ...sssssyttttttYvu....  .......zsssttttyttu...  ........RRssssyyttts.u
+    ........Rr4443szsssstt  ........R43.232Rsss...  ........R4.Y..2RRRR...  .......RR32.321RRRRR..
+    ..........2221........""")
 CUTLASSES = art("W...w...v Ww..Ww..v Ww..Ww.wv .w..Ww..3 .w...w..3 .w...w..3 YYy.YYy.3 .2...2..3 .2...2..3")
 
 # Creatures
@@ -63,8 +69,7 @@ HEN = art(".r.... yWW..W .WWWWW .WWwWw ..ww.. ..y...")
 MONKEY = art("""
     ....2.......  ....2.......  ....2.333...  ...2233333..  ..C23DDDD3C.  ...23DkDk3..  ...2.DDDD..Y
     ...2.3DBD..Y  ...22333.2Yy  ....33CC22..  3...33CC....  2..233C3....  2.22.3.3....  .22..C.C....""")
-FISH = art("..uvv..u .vkwwvuu vwwwwvu. .vvvv..u")
-ROAST_FISH = recoloured(FISH, "uvw", "zBC")
+ROAST_FISH = art("...xxr.....r .xxDxxxr..rr xkxDrDrxrrr. xxxxrxrrrRRR .rrrrrrR..RR ...RRR.....R")
 HANGING_FISH = art("n.n .n. non opn opn okn .p.")
 STARFISH = art("..x.. xxrxx .rrr. .r.R.")
 SHELL = art(".II. IdIP .PP.")

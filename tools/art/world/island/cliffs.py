@@ -37,7 +37,8 @@ def _terrace(pixels, survey, grass, depth, foot, wall):
     level = 3.2 + sunward[face] * 1.3 + (value - 0.5) * 1.3 + (lit - 0.5) * 2.6 + (height / wall - 0.5) * 1.2
     level -= 0.8 * ((height + value * 9) % 8 < 1)
     level = np.where(rim < 0.09, np.minimum(level - 1.8, 1.6), level)
-    fringe = 1.5 + smooth(x / 3, x * 0, foot) * 4 + np.maximum(smooth(x / 2.2, x * 0, 5) * smooth(x / 23, x * 0, 6) - 0.42, 0) * 60
+    vines = np.maximum(smooth(x / 2.2, x * 0, 5) * smooth(x / 23, x * 0, 6) - 0.42, 0) * 60
+    fringe = 1.5 + smooth(x / 3, x * 0, foot) * 4 + vines
     below = wall - height - fringe
     level -= 1.8 * (below < 2.5) + 1.5 * (height < 1)
     moss = pick(GRASS_TONES, 3.4 + 2 * (below < -2.5) + (speckle(x, y / 2) - 0.5) * 2.5)

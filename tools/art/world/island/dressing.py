@@ -9,7 +9,8 @@ from .. import materials as made
 from .. import stamps
 from ..models import flora, landmarks
 from ..render import picture_of
-from .geography import HARBOR_CELL, LEFT, WATERFALL_X, cell_centre
+from ..render.picture import with_outline
+from .geography import HARBOR_CELL, LEFT, SCENERY_FEET, WATERFALL_X, cell_centre
 
 FRAMING = {"size": (128, 128), "origin": (64, 100), "shadow_reach": 60}
 PIER_FRAMING = {"size": (200, 160), "origin": (16, 24), "shadow_reach": 400}
@@ -17,7 +18,7 @@ PIER_FRAMING = {"size": (200, 160), "origin": (16, 24), "shadow_reach": 400}
 LANDMARKS = (
     (landmarks.skull_rock, WATERFALL_X, 640),
     (landmarks.lookout, 462, 768),
-    (landmarks.wreck, -560, 880),
+    (landmarks.wreck, -545, 870),
     (landmarks.rowing_boat, -345, 988),
     (landmarks.rowing_boat, 92, 1058),
     (landmarks.treasure, 660, 1328),
@@ -62,6 +63,7 @@ class _Planter:
         self.random = random.Random(7)
         self.placed = []
         self.clearings = [(WATERFALL_X, 665, 62), (WATERFALL_X, 735, 62), (470, 780, 50), (250, 1015, 85)]
+        self.clearings += [(x, y, 22) for x, y in SCENERY_FEET]
 
     def put(self, prop, x, y):
         self.placed.append((y, x, prop))
@@ -92,13 +94,17 @@ class _Planter:
 
 
 def _grow(planter):
-    palms = [_prop(flora.palm, 0, 0, height, (lean, -lean), 14, lean * 9) for height, lean in ((30, 3), (36, -3), (24, -2))]
+    palms = [
+        _prop(flora.palm, 0, 0, height, (lean, -lean), 14, lean * 9) for height, lean in ((30, 3), (36, -3), (24, -2))
+    ]
     trees = [_prop(_canopy, radius, tone) for radius, tone in ((11, 2.6), (12, 3.0), (10, 3.5), (13, 2.4))]
     shrubs = [_prop(_shrub, radius, flowers) for radius, flowers in ((5, 0), (7, 0), (8, 5), (6, 4), (5, 3))]
     ferns = [_prop(flora.fern, 0, 0, size) for size in (7, 9)]
     flowers = [_stamp(art) for art in (*stamps.BLOSSOMS, stamps.TUFT, stamps.TUFT, stamps.TUFT)]
     pebble = stamps.art(".vv. vuut .tt.")
-    flotsam = [_stamp(art) for art in (stamps.STARFISH, stamps.SHELL, pebble, pebble, stamps.art("3...... .43443. ..22.22"))]
+    flotsam = [
+        _stamp(art) for art in (stamps.STARFISH, stamps.SHELL, pebble, pebble, stamps.art("3...... .43443. ..22.22"))
+    ]
 
     def in_grove(x, y):
         return planter.on_terrace(x, y) and planter.survey.at(planter.survey.noise(90, 7), x, y) > -0.1
@@ -121,7 +127,7 @@ def scatter(picture, survey):
     for x, y in FINS:
         planter.put(_stamp(stamps.FIN), x, y)
     for x, y in ((26, 752), (103, 752), (84, 774)):
-        planter.put(_stamp(stamps.REEDS), x, y)
+        planter.put(_stamp(with_outline(stamps.REEDS)), x, y)
     x, y = cell_centre(*HARBOR_CELL)
     planter.put(_prop(landmarks.pier, framing=PIER_FRAMING), x, y + landmarks.PIER_HEIGHT - 1)
     for y, x, (image, (foot_x, foot_y)) in sorted(planter.placed, key=lambda entry: entry[:2]):

@@ -4,6 +4,9 @@ import base64
 import struct
 import zlib
 
+import numpy as np
+from PIL import Image
+
 from common.export import ASSETS, save_upright, sheet
 
 TILE = 32
@@ -13,7 +16,8 @@ TILESET = "islandTiles.png"
 TEMPLATE = """<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.0" orientation="orthogonal" renderorder="right-down" width="{columns}" height="{rows}" \
 tilewidth="{tile}" tileheight="{tile}">
- <tileset firstgid="1" name="island" tilewidth="{tile}" tileheight="{tile}" tilecount="{count}" columns="{across}">
+ <tileset firstgid="1" name="island" tilewidth="{tile}" tileheight="{tile}" \
+spacing="2" margin="1" tilecount="{count}" columns="{across}">
   <image source="{source}" width="{width}" height="{height}"/>
  </tileset>
  <layer name="ground" width="{columns}" height="{rows}">
@@ -23,13 +27,18 @@ tilewidth="{tile}" tileheight="{tile}">
 """
 
 
+def _with_border(tile):
+    """Repeats the rim, so that smoothing never draws in the colours of the next tile in the set."""
+    return Image.fromarray(np.pad(np.array(tile), ((1, 1), (1, 1), (0, 0)), "edge"))
+
+
 def save(picture):
     tiles, numbers, cells = [], {}, []
     for top in range(0, picture.height, TILE):
         for left in range(0, picture.width, TILE):
             tile = picture.crop((left, top, left + TILE, top + TILE))
             if tile.tobytes() not in numbers:
-                tiles.append(tile)
+                tiles.append(_with_border(tile))
                 numbers[tile.tobytes()] = len(tiles)
             cells.append(numbers[tile.tobytes()])
     tileset = sheet(tiles, TILESET_COLUMNS)
@@ -38,7 +47,7 @@ def save(picture):
         columns=picture.width // TILE,
         rows=picture.height // TILE,
         tile=TILE,
-        count=TILESET_COLUMNS * (tileset.height // TILE),
+        count=TILESET_COLUMNS * (tileset.height // tiles[0].height),
         across=TILESET_COLUMNS,
         source=TILESET,
         width=tileset.width,

@@ -7,7 +7,7 @@ from common.palette import SEA
 from .. import materials as made
 from .. import stamps
 from . import parts
-from .flora import blossoms, bush, fern, palm
+from .flora import blossoms, bush, palm
 
 
 def monkey_tree(m):
@@ -45,7 +45,9 @@ def shark_statue(m):
 
 def fountain(m):
     stone = made.PLASTER
-    m.lathe((0, 0, 0), [(15, 0), (15, 5)], stone.but(texture=made.courses(6, 5), tone=4), made.BONE, sides=8, arc=(22, 382))
+    m.lathe(
+        (0, 0, 0), [(15, 0), (15, 5)], stone.but(texture=made.courses(6, 5), tone=4), made.BONE, sides=8, arc=(22, 382)
+    )
     m.disc((0, 0, 5.1), 11.6, made.WATER)
     m.lathe((0, 0, 5), [(3.6, 0), (2, 3), (2, 8), (6.5, 11), (7.6, 13)], stone, made.BONE)
     m.disc((0, 0, 18.1), 6.2, made.WATER)
@@ -63,7 +65,8 @@ def fountain(m):
 def totem(m):
     parts.yard(m, radius=12)
     faces = (
-        (made.TIMBER, "11111.11111 1WWk1.1kWW1 .111.5.111. ....555.... .RRRRRRRRR. .RWkWkWkWR. .RkkrrrkkR. ..RRrrrRR.."),
+        (made.TIMBER, "11111.11111 1WWk1.1kWW1 .111.5.111. ....555.... "
+                      ".RRRRRRRRR. .RWkWkWkWR. .RkkrrrkkR. ..RRrrrRR.."),
         (made.TEAL_PAINT, ".YYY...YYY. YYkYY.YYkYY .YYY.T.YYY. ....TTT.... .kkkkkkkkk. .kWWkWkWWk. ..kkkkkkk.."),
         (made.RED_PAINT, "kkk.....kkk .WWk...kWW. .WkW.Y.WkW. ....ZYy.... ...ZYYyz... ....Yyz.... .....z....."),
     )
@@ -74,7 +77,11 @@ def totem(m):
     with m.at(0, 0, 29, turn=-45):
         for side in (-1, 1):
             for drop, reach, paint in ((0, 16, made.WHITE_PAINT), (3, 13.5, made.BRASS), (6, 10.5, made.TEAL_PAINT)):
-                m.tube([(side * 4, 0, 3 - drop), (side * reach * 0.7, 0, 4 - drop), (side * reach, 0, 7 - drop)], [1.5, 1.6, 0.5], paint)
+                m.tube(
+                    [(side * 4, 0, 3 - drop), (side * reach * 0.7, 0, 4 - drop), (side * reach, 0, 7 - drop)],
+                    [1.5, 1.6, 0.5],
+                    paint,
+                )
         for lean, paint in ((-4, made.FROND), (0, made.BRASS), (4, made.FROND)):
             m.tube([(lean / 3, 0, 7), (lean * 0.7, 0, 12), (lean, 0, 17 - abs(lean) / 2)], [1, 1.5, 0.3], paint)
     parts.torch(m, -6, 10, 8)
@@ -103,22 +110,21 @@ def hay_dummy(m):
 
 def crocodile_pool(m):
     parts.yard(m)
-    m.disc((0, 0, 0.5), 15.5, made.WATER.but(tone=3.4))
+    m.disc((0, 0, 0.5), 15.5, made.WATER.but(tone=3.8))
     for index, (x, y) in enumerate(parts.ring(17, 16)):
         m.ball((x, y, 0.4), 2.1 + index % 3 * 0.4, made.BROWN_ROCK, rough=0.18)
     crocodile = stamps.art("""
         hW...........................  hhhW.........................  .ghhhW..hh...................
         ..gghhhhYkh...e..e..e........  ...WgghhhhhgfhghhghhgeF.e....  ....QWggghhhhhhhhhhhhhghg.e..
         ...QQRRRgggghghgghgghgghhhhg.  W.WRWRWrggggggggggggggggggghh  hhhhhhhgggiiggiiiiiggiiff.ggg
-        .iiiiiiiiiffhgffffffhgf...fg.  ..qq.qqq..qhhgq..qqhhgq..qq..""")
-    m.stamp(crocodile, (4, 4, 0.6))
+        .iiiiiiiiiffhgffffffhgf...fg.  ...........hhg.....hhg.......""")
+    m.stamp(crocodile, (4, 4, 2))
     for x, y in ((-13, 3), (-11, -8), (6, -13)):
         m.stamp(stamps.REEDS, (x, y, 1))
     parts.post(m, -6, -13, 14)
     m.box((-11, -1), (-12.6, -12), (11, 19), made.PLANKS.but(tone=3))
     m.stamp(stamps.SKULL, (-6, -12, 12.5), "left")
     m.stamp(stamps.art("..I.. hhWh. .ggh."), (10, 8, 0.6), outlined=False)
-    fern(m, 13, -10, 6)
 
 
 def flowered_bush(m):

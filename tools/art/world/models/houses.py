@@ -15,7 +15,7 @@ from .flora import blossoms, bush, fern
 def tent(m):
     parts.yard(m)
     patched = made.CANVAS.mixed(
-        lambda u, v: ((abs(u - 7) < 2.5) & (abs(v - 12) < 2.5)) + 2 * ((abs(u - 17) < 2) & (abs(v - 7) < 2)) + 3 * (v < 2.5),
+        lambda u, v: made.square(u - 7, v - 12, 2.5) + 2 * made.square(u - 17, v - 7, 2) + 3 * (v < 2.5),
         made.BLUE_PAINT, made.BRASS, made.RED_PAINT,
     )  # fmt: skip
     for side in (-1, 1):
@@ -43,7 +43,7 @@ def straw_hut(m):
     m.lathe((-1, -1, 38), [(1.6, 0), (3, 5)], made.THATCH, made.TIMBER)
     m.lathe((-1, -1, 37), [(2.6, 0), (2.3, 2)], made.RED_PAINT)
     m.stamp(stamps.DOORWAY, (1, 10.5, 0), "left")
-    m.stamp(stamps.HANGING_FISH, (10, 2, 3))
+    m.stamp(stamps.HANGING_FISH, (11, 2, 3))
     m.lathe((13, -4, 0), [(1.6, 0), (3, 2.5), (1.5, 5), (2, 6)], made.BRICK.but(texture=made.plain), made.HOLLOW)
     m.stamp(stamps.HEN, (12, 11, 0))
     fern(m, -10, 11, 6)
@@ -51,28 +51,31 @@ def straw_hut(m):
 
 def boat_cabin(m):
     parts.yard(m, made.SAND_FLOOR)
-    parts.framed_walls(m, (-8, 7), (-9, 10), (0, 13), made.STAVES)
+    parts.framed_walls(m, (-8, 10), (-6, 7), (0, 15), made.STAVES.but(tone=4))
 
-    def strake(y, angle):
-        fullness = 1 - max(0, (2 - y) / 19) ** 2.4
-        return -0.5 + 10 * fullness * cos(angle), y, 12 + 14 * (0.45 + 0.55 * fullness) * sin(angle) ** 0.9
+    def strake(x, angle):
+        fullness = 1 - max(0, (-1 - x) / 19.05) ** 2.2
+        return x, 8.5 * fullness * cos(angle), 15 + 13 * (0.5 + 0.5 * fullness**0.5) * sin(angle) ** 0.9
 
-    stations, angles = np.linspace(-17, 11, 12), np.linspace(0, pi - 1e-6, 15)
-    hull = made.BLUE_PAINT.but(texture=made.boards, tone=3.9).mixed(
-        lambda u, v: (v < 2) + 2 * (abs(v - 4) < 2), made.RED_PAINT, made.WHITE_PAINT
+    stations, angles = np.linspace(-20, 12, 17), np.linspace(0, pi - 1e-6, 15)
+    hull = made.BLUE_PAINT.but(texture=made.boards, tone=3.4).mixed(
+        lambda u, v: (v < 4) + 2 * (v > 11), made.WHITE_PAINT, made.RED_PAINT.but(texture=made.boards, tone=2.5)
     )
-    m.sheet([[strake(y, angle) for y in stations] for angle in angles], hull)
-    m.face([strake(10.5, angle) for angle in (0, *angles[:0:-1])], made.PLANKS.but(tone=4.2))
-    m.tube([strake(11, angle) for angle in angles], 0.8, made.WHITE_PAINT)
-    m.tube([np.add(strake(y, pi / 2), (0, 0, 0.6)) for y in stations], 0.9, made.TIMBER)
-    m.stamp(stamps.RED_DOOR, (-1, 10, 0), "left")
-    m.stamp(stamps.PORTHOLE, (-0.5, 11, 16), "left")
-    m.stamp(stamps.LIFEBUOY, (7, 3, 3), "right")
-    m.tube([(5, -5, 18), (5, -5, 31), (5, -5, 32)], [1.1, 1.1, 2], made.IRON, made.HOLLOW)
-    m.stamp(stamps.SMOKE, (6, -6, 34), outlined=False)
-    m.stamp(stamps.GULL, (-0.5, 7, 27))
-    m.stamp(stamps.ANCHOR, (-10, 14, 0))
-    parts.crate(m, 12, -6)
+    m.sheet([[strake(x, angle) for x in stations] for angle in angles], hull)
+    m.face([strake(11.6, angle) for angle in (0, *angles[:0:-1])], made.BLUE_PAINT.but(texture=made.boards, tone=4))
+    m.tube([strake(12, angle) for angle in angles], 0.6, made.WHITE_PAINT)
+    keel = [np.add(strake(x, pi / 2), (0, 0, 1)) for x in stations]
+    m.tube([(-20.5, 0, 11), (-20.5, 0, 17), *keel], 0.9, made.PALE_TIMBER)
+    m.face([(12, 0, 21), (17, 0, 24), (17, 0, 33), (12, 0, 31)], made.PLANKS)
+    m.tube([(-16, 1, 0), (-16, 1, 15)], 0.7, made.TIMBER)
+    m.stamp(stamps.RED_DOOR, (-3, 7, 0), "left")
+    m.stamp(stamps.PORTHOLE, (6, 7, 5), "left")
+    m.stamp(stamps.LIFEBUOY, (10, 0, 4), "right")
+    m.tube([(2, -4, 20), (2, -4, 35), (2, -4, 36)], [1.1, 1.1, 2], made.IRON.but(tone=3.4), made.HOLLOW)
+    m.stamp(stamps.SMOKE, (3, -5, 38), outlined=False)
+    m.stamp(stamps.GULL, (-10, 0, 29.5))
+    m.stamp(stamps.ANCHOR, (-11, 13, 0))
+    parts.barrel(m, 13, -8)
 
 
 def stilt_house(m):
@@ -93,7 +96,7 @@ def stilt_house(m):
     m.stamp(stamps.WINDOW, (8, -1, 16), "right")
     parts.railing(m, [(1, 11.5), (11.5, 11.5), (11.5, -10)], 14)
     parts.ladder(m, (-4, 17, 0), (-4, 12, 14), 5)
-    m.stamp(stamps.SHIRT, (7, 12.5, 12), "left")
+    m.stamp(stamps.SHIRT, (7, 13, 11), "left")
 
 
 def stone_cottage(m):

@@ -52,6 +52,7 @@ def skull_rock(m):
         m.ball((19, -6, 2), (12, 11, 13), made.BROWN_ROCK, rough=0.2)
         m.ball((0, -3, 36), (21, 18, 21), stone)
         m.box((-11, 11), (0, 11), (0, 16), made.HOLLOW)
+        m.box((-8, 8), (11, 13), (0, 2.5), made.WATER.but(tone=4.6, contrast=0, flat=True))
         m.ball((0, 7, 23), (14, 10, 8), stone)
         for side in (-1, 1):
             m.ball((side * 14, 8, 27), (5, 5, 4.5), stone)
@@ -65,34 +66,44 @@ def skull_rock(m):
         bush(m, 15, -3, 47, 5)
         fern(m, 20, 10, 8)
         fern(m, -20, 10, 8)
-    for x, y, low in ((-2, 17, 34), (-6, 19, 28), (19, -3, 30)):
-        m.rope((x, y, 50), (x, y, low), made.GREENS[3])
+    m.stamp(stamps.art("..3.. ..3.. .3... .33.. 3..3. ...3. ....3"), (14, 8, 58), outlined=False)
 
 
 def wreck(m):
-    for x, y in parts.ring(26, 1):
-        m.disc((x * 25, y * 11, 0.05), 3, made.FOAM, ragged=0.6)
-    with m.at(z=-3, turn=-80, roll=-16, pitch=-13):
-        Hull(27, 10, 12, made.PLANKS.but(tone=2.7), made.TEAL_PAINT.but(texture=made.mottled, tone=1.6), 4).build(m)
-        m.tube([(0, 4, 8), (0, 4, 44)], [1.3, 0.8], made.BARK)
-        m.tube([(-11, 5, 35), (11, 5, 40)], 0.6, made.TIMBER)
-        for x, drop in ((-9, 9), (-4, 16), (1, 7), (5, 12)):
-            m.face([(x, 5.5, 37 + x / 4), (x + 5, 5.5, 38 + x / 4), (x + 2, 7, 37 - drop)], made.CANVAS)
-        m.tube([(0, -11, 8), (0, -11, 22)], 1.2, made.BARK, made.BONE)
-        m.stamp(stamps.GULL, (0, 4, 44))
-    m.ball((22, 8, 0), (6, 6, 8), made.ROCK, rough=0.2)
+    for x, y in parts.ring(34, 1):
+        m.disc((x * 13, y * 27 + 5, 0.05), 2.6, made.FOAM, ragged=0.6)
+    with m.at(z=-4, roll=-14, pitch=-17):
+        rotten = made.OLD_STAVES.but(texture=made.boards).mixed(
+            lambda u, v: made.mottled(u / 3, v / 3) > 0.25, made.HOLLOW
+        )
+        hull = Hull(32, 11, 14, rotten, made.TEAL_PAINT.but(texture=made.mottled, tone=1.4), guns=5)
+        hull.build(m)
+        hull.bowsprit(m, 9)
+        m.ball((1, 12, 12), (6, 8, 1.4), made.HOLLOW, rough=0.35)
+        m.ball((-4, 22, 14), (4, 5, 2), made.MOSS, rough=0.3)
+        m.tube([(0, 2, 8), (0, 2, 52)], [1.4, 0.9], made.BARK)
+        m.tube([(-13, 3, 42), (13, 3, 49)], 0.6, made.TIMBER)
+        for x, drop in ((-12, 11), (-6, 19), (0, 8), (6, 15)):
+            top = 45 + x / 4
+            m.face([(x, 3.8, top), (x + 6, 3.8, top + 1.5), (x + 2, 5, top - drop)], made.CANVAS.but(tone=3.4))
+        m.tube([(0, -14, 8), (0, -14, 27)], 1.3, made.BARK, made.BONE)
+        m.stamp(stamps.GULL, (0, 2, 52))
+    for x, y, size in ((14, 24, 7), (-6, 34, 6), (17, 12, 4)):
+        m.disc((x, y, 0.05), size + 3, made.FOAM, ragged=0.3)
+        m.ball((x, y, 0), (size, size, size * 1.4), made.ROCK, rough=0.2)
 
 
 def rowing_boat(m):
-    with m.at(turn=-70):
-        Hull(11, 5, 4.5, made.RED_PAINT.but(texture=made.boards), made.WHITE_PAINT).build(m)
+    with m.at(turn=-12):
+        Hull(13, 5, 5.5, made.RED_PAINT.but(texture=made.boards), made.WHITE_PAINT).build(m)
         m.box((-4.5, 4.5), (-2, 0), (3, 4.2), made.TIMBER)
         m.tube([(1, -6, 5), (-9, 6, 3)], [0.4, 0.9], made.PALE_TIMBER)
 
 
 def treasure(m):
     m.ball((0, 0, -1), (7, 6, 3), made.PLASTER.but(tone=3.4))
-    parts.chest(m, 0, 0, 1)
+    with m.at(z=1, scale=1.5):
+        parts.chest(m, 0, 0)
     m.stamp(stamps.SKULL, (-2, 10, 0))
     m.stamp(stamps.NUGGET, (8, 5, 0))
     m.tube([(7, -4, 0), (9, -6, 13)], [1.4, 0.4], made.IRON.but(tone=4))

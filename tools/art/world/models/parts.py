@@ -75,10 +75,16 @@ def barrel(m, x, y, z=0, top=made.PALE_TIMBER):
 def crate(m, x, y, z=0, size=5):
     half = size / 2
 
-    def braced(u, v):
-        return np.where((np.minimum(u, v) < 1) | (np.maximum(u, v) > size - 1) | (abs(u - v) < 0.7), 0.6, -0.7)
+    def framed(u, v):
+        return np.where((np.minimum(u, v) < 1) | (np.maximum(u, v) > size - 1), 0.3, -1.0)
 
-    m.box((x - half, x + half), (y - half, y + half), (z, z + size), made.DECK.but(texture=braced))
+    m.box(
+        (x - half, x + half),
+        (y - half, y + half),
+        (z, z + size),
+        made.TIMBER.but(texture=framed),
+        made.DECK.but(tone=4.8),
+    )
 
 
 def chest(m, x, y, z=0):
@@ -97,7 +103,12 @@ def cannon(m, x, y, z, turn=0):
     """Points along y before it is turned."""
     with m.at(x, y, z, turn):
         m.box((-2, 2), (-3, 3), (0.5, 3), made.RED_PAINT.but(tone=2.2))
-        m.tube([(0, -4, 4), (0, -2, 4.3), (0, 7, 6), (0, 8.5, 6.3)], [1.4, 2.3, 1.6, 2], made.IRON, made.HOLLOW)
+        m.tube(
+            [(0, -4, 4), (0, -2, 4.3), (0, 7, 6), (0, 8.5, 6.3)],
+            [1.4, 2.3, 1.6, 2],
+            made.IRON.but(tone=2.9, contrast=1.4),
+            made.HOLLOW,
+        )
         for side in (-2.2, 2.2):
             m.tube([(side - 0.5, 1, 2), (side + 0.5, 1, 2)], 2, made.TIMBER)
 

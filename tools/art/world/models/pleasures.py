@@ -28,8 +28,8 @@ def tavern(m):
     m.stamp(stamps.DOOR, (-5, 8, 0), "left")
     m.stamp(stamps.WINDOW, (4, 8, 4), "left")
     m.stamp(stamps.WINDOW, (11, 0, 17), "right")
-    m.tube([(-12, 9, 27), (-12, 17, 27)], 0.5, made.IRON)
-    m.stamp(stamps.MUG_SIGN, (-11.5, 15.5, 17))
+    m.tube([(-12, 9, 27), (-12, 15.5, 27)], 0.5, made.IRON)
+    m.stamp(stamps.MUG_SIGN, (-11, 14.5, 17))
     for y, z in ((-8, 3), (-2, 3), (-5, 8)):
         with m.at(8, y, z, roll=90):
             parts.barrel(m, 0, 0, top=made.PALE_TIMBER.but(tone=5.4))
@@ -60,8 +60,8 @@ def campfire(m, frame=0):
     m.tube([(-6, -13, 2), (9, -13, 2)], 2.3, made.BARK, made.PALE_TIMBER.but(tone=6))
     for side in (-1, 1):
         m.tube([(7 * side, -7 * side, 0), (7 * side, -7 * side, 23)], 0.6, made.TIMBER)
-    m.tube([(-9, 9, 21), (9, -9, 21)], 0.5, made.PALE_TIMBER)
-    m.stamp(stamps.ROAST_FISH, (1, 1, 20))
+    m.rope((-9, 9, 21), (9, -9, 21), WOOD[0])
+    m.stamp(stamps.ROAST_FISH, (2, 2, 20))
     m.stamp(_flame(tau * frame / CAMPFIRE_FRAMES), (2, 2, 2), outlined=False)
     for spark, x in enumerate((-3, 1, 4)):
         rise = (frame + spark * 2) % CAMPFIRE_FRAMES
@@ -73,21 +73,25 @@ def campfire(m, frame=0):
 
 def coconut_bar(m):
     parts.yard(m, made.SAND_FLOOR)
-    hatch = made.BARK.but(tone=3).mixed(lambda u, v: (abs(u - 58) < 10) & (abs(v - 13) < 4.6), made.HOLLOW)
-    m.lathe((-2, -2, 0), [(8, 0), (11.4, 5), (13, 11), (13, 17), (11.6, 23), (9.6, 27)], hatch, made.BONE.but(tone=5))
-    m.disc((-2, -2, 27.1), 7.4, made.PINK_PAINT.but(texture=made.ripples, tone=2.6, contrast=0.5))
-    m.lathe((-2, -2, 6), [(16, 0), (16, 1.4), (12, 1.5)], made.PALE_TIMBER, arc=(30, 122))
-    m.lathe((-2, -2, 0), [(15, 0), (15, 6)], made.BAMBOO, arc=(32, 120))
-    m.lathe((-2, -2, 17), [(16, 0), (15.6, 1.5), (11.8, 5)], made.THATCH, arc=(22, 130))
-    m.tube([(0, -4, 26), (3, -7, 44), (4.5, -8.5, 46), (9, -13, 46)], 1.2, made.WHITE_PAINT.striped(made.RED_PAINT, 3, True))
+    hatch = made.BARK.but(tone=2.8).mixed(lambda u, v: (abs(u - 55) < 11) & (abs(v - 15) < 6.5), made.HOLLOW)
+    m.lathe((-2, -2, 0), [(8, 0), (11.4, 5), (13, 11), (13.2, 17), (12, 23), (9.6, 28)], hatch, made.BONE.but(tone=5))
+    m.disc((-2, -2, 28.1), 7.4, made.PINK_PAINT.but(texture=made.ripples, tone=2.6, contrast=0.5))
+    m.lathe((-2, -2, 6), [(15.6, 0), (15.6, 1.4), (11, 1.5)], made.TEAL_PAINT, arc=(24, 120))
+    m.lathe((-2, -2, 0), [(14.4, 0), (14.4, 6)], made.BAMBOO, arc=(26, 118))
+    m.lathe((-2, -2, 19), [(14.8, 0), (14.6, 1.6), (11.8, 4)], made.BRASS.striped(made.RED_PAINT, 3), arc=(20, 124))
+    m.tube(
+        [(0, -4, 26), (3, -7, 44), (4.5, -8.5, 46), (9, -13, 46)],
+        1.2,
+        made.WHITE_PAINT.striped(made.RED_PAINT, 3, True),
+    )
     with m.at(-5, 1, 27, turn=45, pitch=24):
         m.tube([(0, 0, 0), (0, 0, 17)], 0.4, made.PALE_TIMBER)
         m.lathe((0, 0, 12), [(8, 0), (4.5, 2.6), (0.2, 4.2)], made.TEAL_PAINT.striped(made.BRASS, 4.8))
     m.tube([(6, -3, 29), (6.8, -2.2, 29)], 3.6, made.FROND, made.FROND.but(tone=5))
     m.stamp(stamps.COCKTAIL, (6, 10, 7.5))
-    m.stamp(stamps.BOTTLE, (-2, 12, 7.5))
+    m.stamp(stamps.MUG, (-1, 12, 7.5))
     parts.stool(m, 12, 12)
-    parts.stool(m, 1, 17, made.TEAL_PAINT)
+    parts.stool(m, 0, 16.5)
     parts.torch(m, 14, -9, 14)
 
 
@@ -118,7 +122,9 @@ def diner(m):
 
 
 def dance_deck(m):
-    lit = [paint.but(contrast=0.3) for paint in (made.PINK_PAINT, made.BRASS, made.BLUE_PAINT.but(tone=4), made.VIOLET_PAINT)]
+    lit = [
+        paint.but(contrast=0.3) for paint in (made.PINK_PAINT, made.BRASS, made.BLUE_PAINT.but(tone=4), made.VIOLET_PAINT)
+    ]
     floor = lit[0].mixed(lambda u, v: (u // 4 + 2 * (v // 4)) % 4, *lit[1:])
     m.box((-14, 14), (-14, 14), (0, 4), made.STAVES, made.DECK)
     m.box((-8, 12), (-8, 12), (4, 4.4), floor)
@@ -160,7 +166,7 @@ def hot_spring(m):
     m.stamp(stamps.art(".W...W. WqW.WqW .qWWWq."), (2, 2, 2.5), outlined=False)
     m.stamp(stamps.DUCK, (10, 4, 2.5))
     m.box((4, 9), (-15.4, -13.4), (8, 16.4), made.PINK_PAINT.striped(made.WHITE_PAINT, 2, level=True))
-    m.stamp(stamps.SHIRT, (-13.5, 6, 10), "right")
+    m.box((-15.4, -13.4), (2, 7), (9, 16.4), made.BLUE_PAINT.striped(made.WHITE_PAINT, 2, level=True))
     for x, y, z in ((-2, 9, 5), (8, -4, 6), (6, 0, 20), (-5, 4, 19)):
         m.stamp(stamps.STEAM, (x, y, z), outlined=False)
     parts.torch(m, -13, 13, 17)
@@ -171,7 +177,10 @@ def _surfboard(m, x, y, height, paint, stripe, lean):
     widths = 2.5 * np.sin(np.pi * (0.2 + 0.79 * shares)) ** 0.7
     with m.at(x, y, 0, turn=-35, roll=lean):
         for scale, depth, material in ((1, 0, paint), (0.3, 0.2, stripe)):
-            m.sheet([[(-w * scale, depth, t * height), (w * scale, depth, t * height)] for t, w in zip(shares, widths)], material)
+            m.sheet(
+                [[(-w * scale, depth, t * height), (w * scale, depth, t * height)] for t, w in zip(shares, widths)],
+                material,
+            )
 
 
 def surf_shack(m):

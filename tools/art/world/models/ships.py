@@ -45,7 +45,9 @@ class Hull:
                 lifted = material.but(tone=material.tone + 0.6)
                 m.sheet([[plank(sign, y, share) for y in stations] for share in shares], lifted)
             m.tube([plank(sign, y, 1) for y in stations], 0.6, made.PALE_TIMBER.but(tone=4.8))
-        stern = [plank(-1, -self.length, 0), plank(1, -self.length, 0), plank(1, -self.length, 1), plank(-1, -self.length, 1)]
+        stern = [
+            plank(-1, -self.length, 0), plank(1, -self.length, 0), plank(1, -self.length, 1), plank(-1, -self.length, 1)
+        ]
         m.face(stern, self.paint)
         deck = [[(sign * self.width(y) * 0.94, y * 0.97, self.rail(y) - 2) for y in stations] for sign in (-1, 1)]
         m.sheet(deck, made.DECK.but(tone=4.6, contrast=0.6))
@@ -55,7 +57,9 @@ class Hull:
     def castle(self, m, front, height, paint, trim=made.BRASS):
         """A cabin from the stern to the given y."""
         back, z = -self.length - 1, self.side + height
-        plan = [(-self.width(back), back), (self.width(back), back), (self.width(front), front), (-self.width(front), front)]
+        plan = [
+            (-self.width(back), back), (self.width(back), back), (self.width(front), front), (-self.width(front), front)
+        ]
         m.prism(plan, self.side - 1, z, paint.but(tone=paint.tone + 0.4), made.DECK)
         parts.railing(m, plan + plan[:1], z, 2, trim, gap=3)
         for y in np.arange(back + 2.5, front - 1, 4):
@@ -78,7 +82,9 @@ def raft(m, wind):
     for y in (-8, 8):
         m.rope((-9, y, 3), (9, y, 3), SAND[2])
     mast(m, 0, 31, wind, 8, 3)
-    patch = SAILCLOTH.mixed(lambda u, v: ((abs(u - 6) < 3) & (abs(v - 7) < 3)) + 2 * ((u > 15) & (v > 12)), made.BLUE_PAINT, made.RED_PAINT)
+    patch = SAILCLOTH.mixed(
+        lambda u, v: made.square(u - 6, v - 7, 3) + 2 * ((u > 15) & (v > 12)), made.BLUE_PAINT, made.RED_PAINT
+    )
     square_sail(m, 0, (11, 27), 9, patch, wind)
     parts.barrel(m, 5, -9, 2)
     m.stamp(stamps.GULL, (4, 10, 3))
@@ -148,8 +154,23 @@ def frigate(m, wind):
         mast(m, y, height, wind, hull.width(y), 12, made.BLUE_PAINT, colours=y == -2)
         low = 25 if y < -10 else 20
         middle = (low + height) / 2
-        square_sail(m, y, (low, middle), half, SAILCLOTH, wind, stamps.recoloured(stamps.ANCHOR, "tuv", "lmm") if y > 10 else None)
-        square_sail(m, y, (middle + 2, height - 3), half - 2.5, SAILCLOTH.mixed(lambda u, v: abs(v - 7) < 2, made.BLUE_PAINT), wind)
+        square_sail(
+            m,
+            y,
+            (low, middle),
+            half,
+            SAILCLOTH,
+            wind,
+            stamps.recoloured(stamps.ANCHOR, "tuv", "lmm") if y > 10 else None,
+        )
+        square_sail(
+            m,
+            y,
+            (middle + 2, height - 3),
+            half - 2.5,
+            SAILCLOTH.mixed(lambda u, v: abs(v - 7) < 2, made.BLUE_PAINT),
+            wind,
+        )
     jib(m, hull.bowsprit(m, 12), (0, 21, 34), SAILCLOTH, wind)
 
 
@@ -181,8 +202,8 @@ SHIPS = (
 def _wash(m, length, beam, frame, sailing):
     """Foam that laps round the waterline, and streams astern when under way."""
     for index, angle in enumerate(np.linspace(0, tau, int(length * 2), endpoint=False)):
-        spread = 1.2 + 0.9 * sin(index * 1.3 + tau * frame / FRAMES)
-        m.disc(((beam + spread) * cos(angle), (length + spread) * sin(angle), 0.05), 0.5 + spread * 0.5, made.FOAM)
+        spread = 2.2 + 0.9 * sin(index * 1.3 + tau * frame / FRAMES)
+        m.disc(((beam + spread) * cos(angle), (length + spread) * sin(angle), 0.05), 0.3 + spread * 0.5, made.FOAM)
     if not sailing:
         return
     for step in np.arange(frame / FRAMES, 12):

@@ -9,11 +9,11 @@ from common.palette import GOLD, SAND, STONE, WOOD
 from .. import materials as made
 from .. import stamps
 from . import parts
-from .flora import fern
 
 
 def harbor(m):
-    m.box((-15, 15), (-15, 15), (0, 1.5), made.MASONRY, made.DECK)
+    m.box((-14.5, 14.5), (-14.5, 14.5), (0, 1.5), made.MASONRY, made.RUBBLE.but(tone=3.9))
+    m.box((-16, 16), (0, 9), (0, 1.8), made.TIMBER, made.DECK.but(texture=made.staves))
     banded = made.WHITE_PAINT.striped(made.RED_PAINT, 8, level=True)
     m.lathe((1, -7, 1.5), [(7.6, 0), (7.2, 5)], made.MASONRY, made.CARVED_STONE)
     m.lathe((1, -7, 6), [(6.6, 0), (4.4, 29)], banded)
@@ -21,8 +21,8 @@ def harbor(m):
     m.lathe((1, -7, 37), [(3.6, 0), (3.6, 9)], made.LAMPLIGHT.mixed(lambda u, v: u % 4.4 < 1, made.DARK_TIMBER))
     m.lathe((1, -7, 46), [(5.2, 0), (3, 3.5), (0.4, 7)], made.TEAL_PAINT)
     m.ball((1, -7, 54), 1, made.BRASS)
-    m.stamp(stamps.BLUE_DOOR, (3, 0, 1.5), "left")
-    m.stamp(stamps.PORTHOLE, (4, -2.5, 23))
+    m.stamp(stamps.BLUE_DOOR, (2, 0.5, 1.8), "left")
+    m.stamp(stamps.PORTHOLE, (4, -2.5, 23), outlined=False)
     for x in (-13, -4):
         parts.post(m, x, 12, 19, bottom=1.5, width=1.5)
     parts.gable_roof(m, (-13, -4), (10.5, 13.5), 19, 2, made.TEAL_SHINGLES, made.TIMBER)
@@ -32,35 +32,46 @@ def harbor(m):
     parts.crate(m, 12, -11, 1.5)
     parts.barrel(m, 11, 11, 1.5)
     m.stamp(stamps.GULL, (11, 11, 8.5))
-    m.stamp(stamps.LIFEBUOY, (8.5, -6, 7), "right")
+
+
+def _hull_on_the_stocks(m):
+    for y in (-10, -2, 6):
+        m.box((-3, 11), (y - 1, y + 1), (0, 3), made.DARK_TIMBER)
+
+    def frame(y, angle):
+        fullness = 1 - (max(y + 3, 0) / 20.1) ** 2.2
+        return 4 + 7.5 * fullness * sin(angle), y, 17 + 3 * (1 - fullness) - 14 * cos(angle) * (0.65 + 0.35 * fullness)
+
+    for y in (-14, -10, -6, -2):
+        m.tube([frame(y, angle) for angle in np.linspace(-1.85, 1.85, 11)], 0.6, made.PALE_TIMBER.but(tone=5.4))
+    fresh = made.PLANKS.but(tone=4.8)
+    for side in (-1, 1):
+        for stern, angles, material in (
+            (-14, (0, 0.5, 0.95), made.RED_PAINT.but(tone=3.9, texture=made.boards)),
+            (-9, (0.95, 1.1, 1.3), fresh),
+            (-3, (1.3, 1.45, 1.6), fresh),
+            (0, (1.6, 1.7, 1.8), made.TEAL_PAINT.but(tone=3)),
+        ):
+            m.sheet([[frame(y, side * a) for y in np.linspace(stern, 17, 12)] for a in angles], material)
+    m.tube([(4, -15, 4), (4, 9, 4), (4, 15, 8), (4, 17.5, 16), (4, 18, 26)], 0.9, made.TIMBER)
 
 
 def shipyard(m):
-    parts.yard(m, made.SAND_FLOOR)
-    m.box((-15, 15), (-2, 11), (0, 1.5), made.TIMBER, made.PLANKS.but(tone=2.7))
+    parts.yard(m, made.PAVING)
+    with m.at(1, 0, turn=27, scale=1.1):
+        _hull_on_the_stocks(m)
+    with m.at(2, 0):
+        _crane(m)
 
-    def frame(x, angle):
-        fullness = 1 - (abs(x + 2) / 17.2) ** 2.6
-        return x, 4.5 + 7 * fullness * sin(angle), 15 - 11 * cos(angle) * (0.6 + 0.4 * fullness)
 
-    for x in (-12, -7, -2, 3, 8):
-        m.tube([frame(x, angle) for angle in np.linspace(-1.8, 1.8, 11)], 0.6, made.PALE_TIMBER.but(tone=5))
-    stations = np.linspace(-14, 15, 12)
-    m.sheet([[frame(x, a) for x in stations] for a in np.linspace(-1.1, 1.25, 9)], made.PLANKS.but(tone=4.2))
-    m.tube([(-14, 4.5, 16), (-14, 4.5, 5), (9, 4.5, 4), (14, 4.5, 8), (16, 4.5, 15), (16, 4.5, 21)], 1, made.RED_PAINT)
-    for x in (-9, 0, 8):
-        m.tube([(x, 14, 0), (x, 10, 9)], 0.6, made.DARK_TIMBER)
-    parts.post(m, -8, -9, 42, width=2.5)
-    m.tube([(-12, -5, 38), (9, -12, 47)], 1.1, made.TIMBER)
-    m.tube([(-8, -9, 27), (1, -10, 43)], 0.7, made.TIMBER)
-    m.ball((-12, -5, 34), 2.6, made.ROCK, rough=0.2)
-    m.rope((8, -12, 46), (8, -12, 31), SAND[2])
-    for x in (3, 13):
-        m.rope((8, -12, 32), (x, -12, 25), SAND[2])
-    m.box((0, 16), (-13.5, -10.5), (23, 25.5), made.DECK)
-    parts.flag(m, (-8, -9, 42), 9, made.BLUE_PAINT, pointed=True)
-    for y, z in ((-11, 2), (-7, 2), (-9, 5.2)):
-        m.tube([(2, y, z), (14, y, z)], 1.9, made.BARK, made.PALE_TIMBER.but(tone=6))
+def _crane(m):
+    parts.post(m, -12, -3, 45, made.OLD_STAVES, width=2.5)
+    m.tube([(-15, 2, 41), (3, -19, 49)], 1, made.TIMBER)
+    m.tube([(-12, -3, 31), (-5, -10, 45)], 0.7, made.TIMBER)
+    m.ball((-15, 3, 37), 2.8, made.ROCK, rough=0.2)
+    m.rope((2, -18, 48), (2, -18, 38), SAND[2])
+    m.stamp(stamps.ANCHOR, (2, -18, 29))
+    parts.flag(m, (-12, -3, 45), 8, made.BLUE_PAINT, pointed=True)
 
 
 def armory(m):
@@ -70,15 +81,15 @@ def armory(m):
     for index in range(9):
         with m.at(-2, -2, 32, turn=index * 40 + 30):
             m.box((10, 12.4), (-2.2, 2.2), (0, 4), made.CARVED_STONE)
-    parts.cannon(m, -2, 1, 33, turn=18)
-    parts.flag(m, (-3, -8, 32), 22, made.RED_PAINT.striped(made.BRASS, 2.5, level=True), (13, 7))
+    m.lathe((-2, -2, 32), [(6.5, 0), (6.5, 5)], made.STAVES, made.DECK)
+    m.stamp(stamps.CANNON, (-3, 3, 39))
+    parts.flag(m, (0, -10, 32), 22, made.RED_PAINT.striped(made.BRASS, 2.5, level=True), (13, 7))
     m.stamp(stamps.DOOR, (-1, 10, 0), "left")
     m.stamp(stamps.SWORD_SHIELD, (0, 9, 14))
-    m.stamp(stamps.ARROW_SLIT, (8.5, -1, 17))
-    m.stamp(stamps.CUTLASSES, (13, -3, 1), "right")
-    m.tube([(12, 3, 5), (12, -9, 5)], 0.6, made.TIMBER)
-    for x, y, z in ((9, 10, 1.6), (12, 9.5, 1.6), (10.5, 12.5, 1.6), (10.5, 10.7, 4.2)):
-        m.ball((x, y, z), 1.7, made.IRON)
+    m.stamp(stamps.ARROW_SLIT, (8.5, -1, 17), outlined=False)
+    m.stamp(stamps.CUTLASSES, (14, -2, 1))
+    for x, y, z in ((10, 12.5, 0), (12.5, 10, 0), (11.5, 11.5, 4)):
+        m.stamp(stamps.art(".ts. tvss ssss .ss."), (x, y, z))
     parts.barrel(m, -11, 12, top=made.RED_PAINT)
 
 
@@ -106,34 +117,40 @@ def blacksmith(m):
 
 def mine(m):
     parts.yard(m)
+    ore = made.ROCK.but(tone=3.1, contrast=1.3)
     for centre, radii in (
-        ((-3, -5, 6), (12, 11, 24)), ((7, -6, 2), (8, 8, 15)), ((-10, 2, 2), (6, 7, 14)), ((11, 2, 0), (4, 5, 6)),
+        ((-5, -6, 6), (9, 9, 25)), ((5, -8, 3), (8, 7, 17)), ((-11, 1, 2), (5, 6, 19)),
+        ((7, 0, 1), (6, 6, 12)), ((12, -6, 0), (4, 5, 7)), ((-2, 0, 13), (8, 6, 9)),
     ):  # fmt: skip
-        m.ball(centre, radii, made.BROWN_ROCK, rough=0.2)
-    m.box((-7, 3), (2, 8), (0, 13), made.BROWN_ROCK)
-    m.face([(-6, 8.1, 0), (2, 8.1, 0), (2, 8.1, 12), (-6, 8.1, 12)], made.HOLLOW)
-    for x in (-7, 3):
-        parts.post(m, x, 8.5, 13, made.DECK, width=1.8)
-    m.box((-9, 5), (7, 10), (13, 15.5), made.DECK)
-    m.stamp(stamps.LANTERN, (-9, 11, 7))
+        m.ball(centre, radii, ore, rough=0.26)
+    m.ball((-6, -5, 28), (4.5, 4.5, 3), made.MOSS, rough=0.2)
+    m.box((-8, 3), (0, 8), (0, 15), made.OLD_STAVES)
+    m.face([(-8, 8.1, 0), (3, 8.1, 0), (3, 8.1, 15), (-8, 8.1, 15)], made.HOLLOW)
+    for x in (-8.5, 3.5):
+        parts.post(m, x, 8.5, 15, made.PALE_TIMBER, width=1.8)
+    m.box((-11, 6), (7, 9.6), (15, 18), made.DECK)
+    m.stamp(stamps.PICKAXES, (-2, 9, 18))
+    m.stamp(stamps.LANTERN, (-5, 8.5, 8), outlined=False)
     for y in range(9, 18, 3):
-        m.rope((-6, y, 0.3), (2, y, 0.3), WOOD[1])
-    for x in (-4.5, 0.5):
-        m.rope((x, 8, 0.6), (x, 18, 0.6), STONE[3])
-    m.box((4, 11), (9, 14), (1.5, 6), made.IRON.but(tone=3.4, texture=made.staves))
-    m.ball((7.5, 11.5, 6), (3.4, 2.4, 3), made.BRASS.but(texture=made.leafy))
-    for x in (5.5, 9.5):
-        m.tube([(x, 14, 1.5), (x, 14.8, 1.5)], 1.5, made.IRON)
-    for x in (-3, 7):
-        m.tube([(x, -5, 16), (2, -5, 39)], 0.8, made.TIMBER)
-    wheel = [(2 + 6 * cos(a), -4, 39 + 6 * sin(a)) for a in np.linspace(0, 2 * pi, 17)]
-    m.tube(wheel, 0.7, made.RED_PAINT)
-    for index in range(0, 8, 2):
-        m.rope(wheel[index], wheel[index + 8], WOOD[4])
-    m.rope((8, -4, 39), (8, -4, 14), SAND[1])
-    for place in ((-2, 6, 21), (6, 3, 15), (14, -3, 9), (-10, 9, 14), (14, 6, 2)):
+        m.rope((-7, y, 0.3), (2, y, 0.3), WOOD[0])
+    for x in (-5, 0):
+        m.rope((x, 8, 0.6), (x, 17, 0.6), STONE[4])
+    m.box((7, 14), (7, 13), (2, 7), made.RED_PAINT.but(tone=2.4, texture=made.staves))
+    m.ball((10.5, 10, 7), (3.6, 3, 3.6), made.BRASS.but(texture=made.leafy, tone=4))
+    for x in (8.5, 12.5):
+        m.tube([(x, 13, 1.6), (x, 13.8, 1.6)], 1.6, made.IRON.but(tone=3.4))
+    with m.at(6, -8, 0, turn=-35):
+        for x in (-5, 5):
+            m.tube([(x, 0, 12), (0, 0, 35)], 0.7, made.PALE_TIMBER)
+        wheel = [(4.8 * cos(a), 1, 36 + 6.4 * sin(a)) for a in np.linspace(0, 2 * pi, 17)]
+        m.tube(wheel, 0.6, made.RED_PAINT)
+        for index in range(0, 8, 2):
+            m.rope(wheel[index], wheel[index + 8], WOOD[1])
+        m.rope((6, 1, 36), (6, 1, 23), SAND[2])
+        m.lathe((6, 1, 18), [(1.6, 0), (2.2, 4)], made.STAVES, made.BRASS)
+    for place in ((3, 3, 21), (11, 5, 11), (15, -3, 8), (1, -1, 27), (12, -2, 15)):
         m.stamp(stamps.NUGGET, place, outlined=False)
-    m.stamp(stamps.SPARKLE, (10, 11, 9), outlined=False)
+    m.stamp(stamps.SPARKLE, (15, 10, 12), outlined=False)
 
 
 def parrot_shop(m):
@@ -142,12 +159,12 @@ def parrot_shop(m):
     parts.hip_roof(m, (-12, 11), (-12, 10), 17, 4, made.TEAL_SHINGLES, inset=4)
     m.lathe((-0.5, -1, 21), [(8.6, 0), (8.6, 1.5)], made.BRASS, made.TEAL_PAINT.but(tone=1))
     dome = [(8, 22), (8, 35), (7, 39), (4.5, 42.5), (0, 44)]
-    for x, y in parts.ring(10, 1, 0.47):
+    for x, y in parts.ring(8, 1, 0.39):
         for (r0, z0), (r1, z1) in zip(dome, dome[1:]):
             m.rope((x * r0 - 0.5, y * r0 - 1, z0), (x * r1 - 0.5, y * r1 - 1, z1), GOLD[2] if x + y > 0 else GOLD[0])
     m.lathe((-0.5, -1, 39.5), [(7.2, 0), (4.6, 3.4), (0.6, 5.4)], made.BRASS.but(texture=made.seams))
     m.ball((-0.5, -1, 47), 1.6, made.RED_PAINT)
-    m.stamp(stamps.PARROT, (1, 1, 25))
+    m.stamp(stamps.PARROT, (2, 1.5, 26))
     m.stamp(stamps.DOOR, (-5, 8, 0), "left")
     m.stamp(stamps.GLASS_WINDOW, (4, 8, 4), "left")
     m.stamp(stamps.PORTHOLE, (9, 1, 7), "right")
@@ -161,7 +178,7 @@ def parrot_shop(m):
 
 
 def witch_hut(m):
-    parts.yard(m, made.MOSS.but(flat=True, tone=2.2))
+    parts.yard(m, made.TEAL_PAINT.but(tone=1.7, texture=made.mottled, flat=True))
     for x, y in ((-8, 5), (5, 5), (5, -8)):
         m.tube([(x * 1.3, y * 1.3, 0), (x * 0.9, y * 0.9, 4), (x, y, 9)], 1, made.BARK)
     with m.at(-1, -2, 8, roll=-4):
@@ -183,7 +200,6 @@ def witch_hut(m):
     m.stamp(stamps.SKULL, (-12, 12, 11))
     m.stamp(stamps.MUSHROOM, (3, 16, 0))
     m.stamp(stamps.CAT, (14, -6, 0))
-    fern(m, 8, -12, 5)
 
 
 TRADES = {

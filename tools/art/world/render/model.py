@@ -145,5 +145,5 @@ class Model:
         self.ropes.append((project(points), colour))
 
     def stamp(self, art, foot, wall=None, outlined=True):
-        """Hand-placed pixels standing on a point: upright, or slanted to lie on a "left" or "right" wall."""
+        """Hand-placed pixels on a point: slanted to lie on a "left" or "right" wall, or upright and outlined."""
         self.stamps.append((art, project(self._place(foot)), wall, outlined))

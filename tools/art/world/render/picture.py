@@ -14,7 +14,7 @@ FACING, STEPS = (-0.7, -0.25, 0.3, 0.62, 0.74, 0.97), (-1.6, -1.1, -0.65, 0, 0.3
 SHADED_STEP = -0.95
 SHADOW_TEXELS_PER_UNIT = 2
 # How far a ground shadow slides per unit of height: short, so that it stays on its cell.
-SHADOW_SLIDE = np.array([0.2, -0.06, -1])
+SHADOW_SLIDE = np.array([0.14, -0.07, -1])
 NEIGHBOURS = ((1, 0), (-1, 0), (0, 1), (0, -1))
 WALL_SLANT = {None: 0, "left": 1, "right": -1}
 
@@ -28,6 +28,14 @@ def _in_shadow(triangles, points):
     nearest = rasterise(corners - low, size)[2]
     texel = np.clip((seen - low)[..., :2].astype(int), 0, size - 1)
     return nearest[texel[..., 1], texel[..., 0]] > (seen - low)[..., 2] + 1.1 * SHADOW_TEXELS_PER_UNIT
+
+
+def with_outline(pixels):
+    """One pixel larger all round."""
+    pixels = np.pad(pixels, ((1, 1), (1, 1), (0, 0)))
+    solid = pixels[..., 3] > 0
+    pixels[np.any([shifted(solid, *step) for step in NEIGHBOURS], 0) & ~solid] = INK[1]
+    return pixels
 
 
 class _Canvas:
@@ -68,11 +76,14 @@ class _Canvas:
     def _plot(self, x, y, nearness, colour):
         if not (0 <= x < self.size[0] and 0 <= y < self.size[1]) or nearness < self.nearness[y, x]:
             return False
-        self.pixels[y, x] = colour
+        seen_through = colour[3] < 255 and self.pixels[y, x, 3] == 255
+        self.pixels[y, x] = (*(self.pixels[y, x, :3] // 2 + colour[:3] // 2), 255) if seen_through else colour
         return True
 
     def draw_stamp(self, art, foot, wall, outlined):
         foot_x, foot_y, nearness = foot + self.origin
+        if outlined and not wall:
+            art, foot_y = with_outline(art), foot_y + 1
         height, width = art.shape[:2]
         slant = WALL_SLANT[wall]
         for row, column in np.argwhere(art[..., 3] > 0):
@@ -80,8 +91,7 @@ class _Canvas:
             x = int(np.floor(foot_x + 0.5)) + across
             y = int(np.floor(foot_y + slant * (across + 0.5) / 2 + 0.5)) - height + row
             here = nearness + 3 + (height - row) + slant * across
-            if self._plot(x, y, here, art[row, column]) and outlined:
-                self.edge[y, x] = INK[1]
+            if self._plot(x, y, here, art[row, column]):
                 self.nearness[y, x] = here - 3
 
     def draw_outline(self):
@@ -112,15 +122,11 @@ def render(model, size=(64, 80), origin=(32, 64), shadow_reach=32):
     triangles = np.concatenate([faces for faces, _ in model.solids])
     owner = np.repeat(np.arange(len(model.solids)), [len(faces) for faces, _ in model.solids])
     canvas.draw_solids(model.solids, triangles, owner)
-    for stamp in model.stamps:
-        if stamp[-1]:
-            canvas.draw_stamp(*stamp)
     canvas.draw_outline()
+    for stamp in model.stamps:
+        canvas.draw_stamp(*stamp)
     for rope in model.ropes:
         canvas.draw_rope(*rope)
-    for stamp in model.stamps:
-        if not stamp[-1]:
-            canvas.draw_stamp(*stamp)
     standing = np.array([not material.flat for _, material in model.solids])[owner]
     canvas.draw_ground_shadow(triangles[standing, :, :3], shadow_reach)
     return Image.fromarray(canvas.pixels)
