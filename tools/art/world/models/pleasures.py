@@ -122,9 +122,8 @@ def diner(m):
 
 
 def dance_deck(m):
-    lit = [
-        paint.but(contrast=0.3) for paint in (made.PINK_PAINT, made.BRASS, made.BLUE_PAINT.but(tone=4), made.VIOLET_PAINT)
-    ]
+    paints = (made.PINK_PAINT, made.BRASS, made.BLUE_PAINT.but(tone=4), made.VIOLET_PAINT)
+    lit = [paint.but(contrast=0.3) for paint in paints]
     floor = lit[0].mixed(lambda u, v: (u // 4 + 2 * (v // 4)) % 4, *lit[1:])
     m.box((-14, 14), (-14, 14), (0, 4), made.STAVES, made.DECK)
     m.box((-8, 12), (-8, 12), (4, 4.4), floor)
