@@ -1,0 +1,233 @@
+// How the village's and a battle's HUD are put together. Children are attached in drawing order.
+#include "hud/MainHUD.h"
+
+#include "GameScene.h"
+#include "MainMenuScene.h"
+#include "Shortcuts.h"
+#include "controller/RoundTimer.h"
+#include "hud/DetailBar.h"
+#include "hud/InfoMessage.h"
+#include "hud/controls/Button.h"
+#include "hud/controls/FameDisplay.h"
+#include "hud/windows/AfterQuestWindow.h"
+#include "hud/windows/BuildMenu.h"
+#include "hud/windows/EquipmentWindow.h"
+#include "hud/windows/EventSelectionWindow.h"
+#include "hud/windows/HighscoreCalculationWindow.h"
+#include "hud/windows/InventoryPirateSelectionWindow.h"
+#include "hud/windows/InventoryWindow.h"
+#include "hud/windows/PauseWindow.h"
+#include "hud/windows/QuestPirateSelectionWindow.h"
+#include "hud/windows/QuestRewardWindow.h"
+#include "hud/windows/QuestWindow.h"
+#include "hud/windows/ShopWindow.h"
+#include "hud/windows/tacticsMap/TacticsMap.h"
+#include "pools/IconPool.h"
+
+namespace hud {
+namespace {
+
+constexpr Color clockColor{0.4f, 0.5f, 0.8f};
+constexpr Color cornerLabelColor{254 / 255.f, 218 / 255.f, 160 / 255.f};
+/// Between the screen's sides and the save and menu buttons.
+constexpr float cornerMargin = 5;
+constexpr float bottomEdgeWidth = 10;
+
+/// In the order of the menu codes.
+constexpr const char* menuButtonKeys[] = {"menuTeamButton",   "menuMissionButton", "menuShopButton", "menuBuildButton",
+                                          "menuEventsButton", "menuHelpButton",    "menuExitButton"};
+
+Shared<Sprite> addPicture(Layer& parent, const std::string& key) {
+    return parent.add<Sprite>(0, 0, picture(localized(key)));
+}
+
+Shared<Sprite> makeCornerButton(const std::string& pictureKey, const std::string& labelKey, engine::Vec2 labelCenter) {
+    auto button = make<Sprite>(0, 0, picture(localized(pictureKey)));
+    tinted(button->add<Text>(labelCenter.x, labelCenter.y, fonts().getMenuFontFile(), localized(labelKey),
+                             engine::Size{48, 19}, HAlign::Center, VAlign::Center, 18),
+           cornerLabelColor);
+    return button;
+}
+
+Shared<Sprite> makeSaveButton(const std::string& pictureKey) {
+    const engine::Rect screen = visibleArea();
+    Shared<Sprite> button = makeCornerButton(pictureKey, "menuSaveButton", {30, 23});
+    button->setPosition(screen.x + cornerMargin, screen.bottom() - button->getHeight());
+    return button;
+}
+
+Shared<Sprite> makeMenuButton(const std::string& pictureKey) {
+    const engine::Rect screen = visibleArea();
+    Shared<Sprite> button = makeCornerButton(pictureKey, "menuMenuButton", {28, 24});
+    button->setPosition(screen.right() - button->getWidth() - cornerMargin, screen.bottom() - button->getHeight());
+    return button;
+}
+
+template <class T>
+Shared<T> hidden(Shared<T> sprite) {
+    sprite->getNode()->setVisible(false);
+    return sprite;
+}
+
+void reportLoadingStep() {
+    if (const Shared<MainMenuScene> menu = hub().getMainMenuScene())
+        menu->advanceLoadingBar();
+}
+
+} // namespace
+
+Shared<MainHUD> MainHUD::createForGameScene() {
+    auto display = make<MainHUD>();
+    display->initForGameScene();
+    return display;
+}
+
+Shared<MainHUD> MainHUD::createForBattleScene() {
+    auto display = make<MainHUD>();
+    display->initForBattleScene();
+    return display;
+}
+
+void MainHUD::initForGameScene() {
+    const Callback steps[] = {
+        [this] { addBackdrop(); },
+        [this] {
+            tacticsLayer = add<Sprite>();
+            tacticsMap = make<TacticsMap>(this);
+        },
+        [this] { detailBar = add<DetailBar>(getTopHeight()); },
+        [this] { addTopBar(); },
+        [this] { addBottomBar(visibleArea().width); },
+        [this] { addLiveButtons(); },
+        [this] {
+            windowLayer = add<Sprite>();
+            storyLayer = add<Sprite>();
+            addSlideInMenu();
+        },
+        [this] { highscoreWindow = hidden(windowLayer->add<windows::HighscoreCalculationWindow>()); },
+        [this] { pauseWindow = windowLayer->add<windows::PauseWindow>(); },
+        [this] {
+            buildMenu = windowLayer->add<windows::BuildMenu>();
+            attachChild(buildMenu->getDarkener());
+        },
+        [this] { questWindow = make<windows::QuestWindow>(this); },
+        [this] { eventSelectionWindow = make<EventSelectionWindow>(this); },
+        [this] { questPirateSelectionWindow = make<QuestPirateSelectionWindow>(this); },
+        [this] { inventoryPirateSelectionWindow = make<InventoryPirateSelectionWindow>(this); },
+        [this] {
+            for (int type = 0; type < objects::Item::typeCount; ++type)
+                inventoryWindows.push_back(make<InventoryWindow>(objects::Item::ITEM_TYPE(type), this));
+        },
+        [this] { equipmentWindow = make<EquipmentWindow>(this); },
+        [this] { shopWindow = make<ShopWindow>(this); },
+        [this] {
+            afterQuestWindow = hidden(make<windows::AfterQuestWindow>());
+            questRewardWindow = hidden(make<windows::QuestRewardWindow>());
+        },
+    };
+
+    reportLoadingStep();
+    for (const Callback& step : steps) {
+        step();
+        reportLoadingStep();
+    }
+}
+
+void MainHUD::initForBattleScene() {
+    const auto addEndText = [this](const std::string& key) {
+        return hidden(add<Text>(screenCenter.x, screenCenter.y, fonts().getMessageFontFile(), localized(key), 32,
+                                designSize.width, HAlign::Center, VAlign::Center));
+    };
+    addBackdrop();
+    victoryText = addEndText("battleVictoryScreenText");
+    defeatText = addEndText("battleDefeatScreenText");
+    addTopBar();
+    addBottomBar(designSize.width);
+
+    const auto& calendar = island().getRoundTimer();
+    updateGameTime(calendar->getYear(), calendar->getMonth(), calendar->getWeek());
+    updateMoneyDirectly(island().getMoney());
+    fameDisplay->setFame(island().getFame());
+    fameDisplay->updateNextFameTarget();
+}
+
+void MainHUD::addBackdrop() {
+    darkOverlay = add<Sprite>(0, 0, designSize.width, designSize.height, picture("darkScene.png"));
+    darkOverlay->setAlpha(0);
+
+    // Attached later: the detail bar needs its height, but slides out from under it.
+    topBarBackground = make<Sprite>(visibleArea().x, visibleArea().y, picture(localized("hudTopBackFile")));
+    topBarBackground->setWidth(designSize.width);
+}
+
+void MainHUD::addTopBar() {
+    const engine::Rect screen = visibleArea();
+    attachChild(topBarBackground);
+
+    const Shared<Sprite> clockBox = addPicture(*this, "hudTopClockFile");
+    clockBox->setPosition(screen.x, screen.y);
+    const auto addClockText = [&](float x, const std::string& text) {
+        return tinted(clockBox->add<Text>(x, 7, pools::Fonts::boldFile, text, 13), clockColor);
+    };
+    yearText = addClockText(15, "0");
+    monthText = addClockText(39, "01");
+    weekText = addClockText(65, "01");
+
+    topIcon = addPicture(*this, "hudTopIconFile");
+    topIcon->setPosition(screenCenter.x - topIcon->getWidth() / 2, screen.y + 2);
+
+    const Shared<Sprite> moneyBox = addPicture(*this, "hudTopMoneyFile");
+    moneyBox->setPosition(screen.right() - moneyBox->getWidth(), screen.y);
+    moneyText = moneyBox->add<Text>(78, 6, pools::Fonts::boldFile, "0", 13, HAlign::Right, VAlign::Top);
+    updateMoneyDirectly(money);
+}
+
+void MainHUD::addBottomBar(float width) {
+    const engine::Rect screen = visibleArea();
+    saveButtonDisabled = makeSaveButton("hudBottomSaveDisabledFile");
+    menuButtonDisabled = makeMenuButton("hudBottomMenuDisabledFile");
+
+    notificationBackground = addPicture(*this, "hudNotificationBackFile");
+    const Shared<Sprite> bar = addPicture(*this, "hudBottomBackFile");
+    bar->setWidth(width);
+    bar->setPosition(screen.x, screen.bottom() - bar->getHeight() + 1);
+
+    const float saveX = saveButtonDisabled->getX();
+    const float saveWidth = saveButtonDisabled->getWidth();
+    notificationBackground->setWidth(menuButtonDisabled->getX() - saveX - saveWidth / 2);
+    notificationBackground->setPosition(saveX + saveWidth, bar->getY() - notificationBackground->getHeight());
+    infoMessage = add<InfoMessage>(*notificationBackground);
+    addPicture(*this, "hudBottleFile")->setPosition(notificationBackground);
+
+    // These hide the messages between the buttons and the screen's sides.
+    for (const float x : {screen.x, screen.right() - bottomEdgeWidth}) {
+        const Shared<Sprite> edge = addPicture(*this, "hudBottomBackFile");
+        edge->setWidth(bottomEdgeWidth);
+        edge->setPosition(x, bar->getY() - bar->getHeight());
+    }
+
+    attachChild(menuButtonDisabled);
+    attachChild(saveButtonDisabled);
+    fameDisplay = add<controls::FameDisplay>();
+    fameDisplay->setPosition(fameDisplay->getX(), bar->getY() + 4);
+}
+
+void MainHUD::addLiveButtons() {
+    menuButton = makeMenuButton("hudBottomMenuFile");
+    saveButton = makeSaveButton("hudBottomSaveFile");
+    attachChild(menuButton);
+    attachChild(saveButton);
+    setButtonsLive(true);
+}
+
+void MainHUD::addSlideInMenu() {
+    float y = visibleArea().y + getTopHeight() + 3;
+    for (const char* key : menuButtonKeys) {
+        const auto button = windowLayer->add<controls::Button>(menuAwayX, y, localized(key), 30, icons().getButton());
+        button->setScale(0.75f);
+        y += button->getHeight();
+        menuButtons.push_back(button);
+    }
+}
+
+} // namespace hud

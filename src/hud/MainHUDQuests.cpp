@@ -1,0 +1,188 @@
+// A quest's way through the HUD: the offer, the voyage's strip, the formation, and the rewards.
+#include "hud/MainHUD.h"
+
+#include "GameScene.h"
+#include "SaveAndLoad.h"
+#include "Shortcuts.h"
+#include "controller/StoryEvents.h"
+#include "creatures/Pirate.h"
+#include "hud/QuestProgressBar.h"
+#include "hud/windows/AfterQuestWindow.h"
+#include "hud/windows/QuestRewardWindow.h"
+#include "hud/windows/QuestWindow.h"
+#include "hud/windows/tacticsMap/TacticsMap.h"
+#include "quest/Quest.h"
+#include "quest/QuestGenerator.h"
+#include "quest/QuestListEntry.h"
+#include "quest/QuestRewards.h"
+
+namespace hud {
+namespace {
+
+constexpr float stripHeight = 32;
+constexpr float stripAboveBottom = 70;
+
+std::string quotedName(const quest::QuestListEntry& offer) {
+    return "'" + offer.getName() + "'";
+}
+
+std::string newQuestMessage(const std::string& names) {
+    return localized("bottleMessageNewQuest") + " " + names;
+}
+
+quest::QuestRewards currentRewards() {
+    return island().getNextQuest()->getQuestRewards();
+}
+
+/// "R::id::event07" gives 7; a last piece that does not begin with "event" gives 1.
+int parseEventNumber(const std::string& reward) {
+    const std::string prefix = "event";
+    const std::size_t colon = reward.rfind(':');
+    const std::string piece = colon == std::string::npos ? reward : reward.substr(colon + 1);
+    return piece.starts_with(prefix) ? parseInt(piece.substr(prefix.size())) : 1;
+}
+
+} // namespace
+
+void MainHUD::addQuest(const Shared<quest::QuestListEntry>& offer) {
+    questWindow->addQuest(offer);
+}
+
+void MainHUD::addSavedQuest(const Shared<Saveable>& object) {
+    if (const auto offer = as<quest::QuestListEntry>(object))
+        addQuest(offer);
+}
+
+void MainHUD::addRandomQuest() {
+    const auto offer = quest::QuestGenerator::generateRandomQuestListEntry();
+    addQuest(offer);
+    addMessage(newQuestMessage(quotedName(*offer)));
+}
+
+void MainHUD::addFirstQuests() {
+    std::string names;
+    for (const char* separator : {", ", " and ", ""}) {
+        const auto offer = quest::QuestGenerator::generateRandomQuestListEntry();
+        addQuest(offer);
+        names += quotedName(*offer) + separator;
+    }
+    addMessage(newQuestMessage(names));
+}
+
+void MainHUD::addQuestById(const std::string& id) {
+    if (const auto offer = quest::QuestGenerator::generateStoryQuestListEntry(id)) {
+        addQuest(offer);
+        addMessage(newQuestMessage(quotedName(*offer) + "."));
+    }
+}
+
+void MainHUD::startQuest(const Shared<quest::Quest>& voyage) {
+    playSound("R::id::fxQuestStart");
+    detachQuestProgressBar();
+    questProgressBar = add<QuestProgressBar>(notificationBackground->getWidth(), stripHeight, voyage);
+    questProgressBar->setPosition(notificationBackground->getX(), visibleArea().bottom() - stripAboveBottom);
+}
+
+void MainHUD::detachQuestProgressBar() {
+    // Forgetting the strip keeps later pauses and resumes from ending the voyage a second time.
+    detachChild(std::exchange(questProgressBar, {}));
+}
+
+void MainHUD::attachTacticsMap(const Shared<quest::BattleScenario>& scenario) {
+    if (tacticsMap->isShown())
+        return;
+    tacticsLayer->attachChild(tacticsMap);
+    tacticsMap->show(scenario, hub().getCurrentQuestPirateLayoutHint());
+    pauseForWindow();
+    deactivate();
+}
+
+void MainHUD::showQuestOutcome(const Shared<Sprite>& window) {
+    attachChild(window);
+    if (!isTouchAreaRegistered(window))
+        registerTouchArea(window);
+    window->setVisible(true);
+    pauseForWindow();
+}
+
+void MainHUD::hideQuestOutcome(const Shared<Sprite>& window) {
+    detachChild(window);
+    window->setVisible(false);
+    onUIWindowClose();
+}
+
+void MainHUD::attachAfterQuestWindow() {
+    const quest::QuestRewards rewards = currentRewards();
+    if (!rewards.hasAnyStoryReward()) {
+        attachQuestRewardWindow(true);
+        return;
+    }
+
+    if (!rewards.ship.empty()) {
+        island().attachShip(rewards.ship);
+        afterQuestWindow->addShip(rewards.ship);
+    }
+    if (!rewards.building.empty()) {
+        enableBuilding(rewards.building);
+        afterQuestWindow->addBuilding(rewards.building);
+    }
+    if (!rewards.building2.empty()) {
+        enableBuilding(rewards.building2);
+        afterQuestWindow->addBuilding2(rewards.building2);
+    }
+    if (!rewards.decoration.empty()) {
+        enableBuilding(rewards.decoration);
+        afterQuestWindow->addDecoration(rewards.decoration);
+    }
+    if (!rewards.event.empty()) {
+        addEventById(parseEventNumber(rewards.event));
+        afterQuestWindow->addEvent(rewards.event);
+    }
+    if (!rewards.item.empty()) {
+        addInventoryItem(rewards.item, 1);
+        afterQuestWindow->addItem(rewards.item);
+    }
+    showQuestOutcome(afterQuestWindow);
+}
+
+void MainHUD::detachAfterQuestWindow() {
+    hideQuestOutcome(afterQuestWindow);
+    const quest::QuestRewards rewards = currentRewards();
+    if (const auto story = hub().getStoryEvents())
+        story->newUnlockedBuilding(rewards.building, rewards.building2);
+    attachQuestRewardWindow(true);
+    // The island saved when the ship came home, which was before this payment.
+    SaveAndLoad::s_instance->save(true);
+}
+
+void MainHUD::attachQuestRewardWindow(bool success) {
+    if (success)
+        payQuest();
+    else
+        questRewardWindow->setQuestRewards(0, 0, 0, {}, false);
+    showQuestOutcome(questRewardWindow);
+}
+
+void MainHUD::detachQuestRewardWindow() {
+    hideQuestOutcome(questRewardWindow);
+    island().showAfterQuestBalloon();
+}
+
+void MainHUD::payQuest() {
+    const quest::QuestRewards rewards = currentRewards();
+    const BosunvaleActivity::Team& team = hub().getMissionTeam();
+    int level = 1;
+    for (const Shared<creatures::Pirate>& pirate : team)
+        level = std::max(level, pirate->getLevel());
+    const int xp = saturateToInt(std::floor(0.5 + level * double(rewards.xpMultiplier)));
+    const int fame = saturateToInt(std::floor(float(level) * rewards.fameMultiplier));
+    questRewardWindow->setQuestRewards(rewards.gold, fame, xp, rewards.itemIds, true);
+
+    const float playerBoost = resources().getFloat("alter-ego-xp-boost");
+    for (const Shared<creatures::Pirate>& pirate : team)
+        pirate->alterXp(saturateToShort(pirate == island().getAlterEgo() ? float(xp) * playerBoost : float(xp)));
+    island().addMoney(rewards.gold);
+    island().addFame(fame);
+}
+
+} // namespace hud

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "hud/controls/Window.h"
+
+#include <array>
+#include <deque>
+
+class IconSet;
+class TiledSprite;
+
+namespace structures {
+class Panel;
+class TemporaryBuilding;
+} // namespace structures
+
+namespace hud::windows {
+
+/// The catalogue of buildings, houses, the road and decorations. While a piece is being placed or deleted, only the
+/// tabs and the close button stay on the screen, over a cursor on the island.
+class BuildMenu : public controls::Window {
+public:
+    enum Page { BUILDINGS, BUILDINGS_2, STRUCTURES, TREES };
+    static constexpr int pageCount = 4;
+    using Entries = std::vector<Shared<structures::Panel>>;
+
+    /// Closed, with every entry locked.
+    BuildMenu();
+
+    void attachBuildMenu();
+    void detachBuildMenu();
+    bool onAreaTouched(const TouchEvent& event) override;
+
+    /// An id without an entry changes nothing.
+    void enableBuildMenuElement(const std::string& id);
+    void enableAllBuildings();
+    /// The unlocked entries, in catalogue order.
+    std::vector<std::string> getAvailableIDs() const;
+    /// Whether the island holds fewer of the type than it may.
+    bool canBuildType(const std::string& id) const;
+
+    const Entries& getEntries(Page which) const { return pages[which].entries; }
+    const Entries& getBuildings() const { return getEntries(BUILDINGS); }
+    const Entries& getStructures() const { return getEntries(STRUCTURES); }
+    const Entries& getTrees() const { return getEntries(TREES); }
+    const std::string& getSelectedId() const { return selectedId; }
+    /// False while the menu is closed, placing or deleting.
+    bool isCatalogueShown() const { return shown; }
+    /// The placing or deleting cursor; empty when there is none.
+    const Shared<structures::TemporaryBuilding>& getTemporaryBuilding() const { return temporaryBuilding; }
+    /// The shade behind the window, for the HUD to attach below its bars.
+    const Shared<TiledSprite>& getDarkener() const { return darkener; }
+
+private:
+    struct Control {
+        Shared<Sprite> sprite;
+        /// Whether a touch has ever gone down on it.
+        bool pressed = false;
+    };
+    struct CataloguePage {
+        Control tab;
+        Entries entries;
+    };
+
+    void addDetailTexts();
+    void addEntries();
+    Entries getAllEntries() const;
+    void hideEntries();
+    void switchToPage(Page next);
+    Shared<structures::Panel> findEntryToSelect() const;
+    void selectBuilding(const Shared<structures::Panel>& entry);
+    void unselectBuilding();
+    void setPanelParameters(const Shared<structures::Panel>& entry);
+    void unhighlightAllButtons();
+    void showCatalogue();
+    void hideCatalogue();
+
+    void onTouchDown(const TouchEvent& event);
+    void onTouchUp(const TouchEvent& event);
+    void onCatalogueTap(const TouchEvent& event);
+    Shared<structures::Panel> findEntryUnder(const TouchEvent& event) const;
+    void onCursorTap(const TouchEvent& event);
+
+    void choose(const std::string& id);
+    void switchToDelete();
+    void activateCursor(const Shared<structures::TemporaryBuilding>& cursor);
+    void deactivateTemporaryBuilding();
+    void refuseForMaxCount() const;
+    void placePiece(engine::Vec2 screenPoint);
+    void deletePiece();
+    void refundMoneyOnDeletion(int amount);
+    void payOldestRefund();
+
+    std::array<CataloguePage, pageCount> pages;
+    Page page = BUILDINGS;
+    bool shown = false;
+    /// Outlasts closing, so that the menu reopens on the same entry.
+    std::string selectedId;
+
+    Shared<TiledSprite> darkener;
+    Control closeButton;
+    Shared<Sprite> deleteButton;
+    Shared<Sprite> detailFrame;
+    Shared<Sprite> selectFrame;
+    Shared<Text> nameText;
+    Shared<Text> priceLabel;
+    Shared<Text> priceText;
+    Shared<Text> descriptionText;
+    Shared<IconSet> iconSet;
+
+    Shared<structures::TemporaryBuilding> temporaryBuilding;
+    bool deleting = false;
+    engine::Vec2 touchDownPoint;
+    /// Whether a touch has ever gone down away from the buttons while a cursor was out.
+    bool placingPressed = false;
+    /// The cursor has taken a tap, and takes no other until the island is dragged or a button is pressed.
+    bool placementHandled = false;
+    std::deque<int> refundsInFlight;
+};
+
+} // namespace hud::windows
