@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* defaultFont = "Roboto-Condensed.ttf";
 constexpr int largestSize = 1024;
+/// In ems. Some fonts ask for lines so close that they touch.
+constexpr float leastLineHeight = 1.15f;
 constexpr std::size_t mostRememberedWidths = 1024;
 
 /// The bytes of a font, shared by all of its sizes. It keeps the font library running while they need it.
@@ -41,6 +43,7 @@ std::map<std::string, CachedFont> cache;
 struct Typeface::State {
     std::shared_ptr<FontFile> file;
     Handle<TTF_Font, TTF_CloseFont> font;
+    int lineHeight = 0;
     /// Fitting and paging measure the same lines over and over.
     std::unordered_map<std::string, int> widths;
 };
@@ -68,6 +71,7 @@ std::shared_ptr<Typeface> Typeface::get(const std::string& file, int emSize) {
         state.font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, emSize));
     if (state.font) {
         TTF_SetFontHinting(state.font.get(), TTF_HINTING_LIGHT);
+        state.lineHeight = std::max(TTF_FontHeight(state.font.get()), static_cast<int>(leastLineHeight * emSize));
     } else {
         reportBadAsset(file, bytes.empty() ? "no such font" : TTF_GetError());
         if (file != defaultFont)
@@ -81,7 +85,7 @@ void Typeface::clearCache() {
 }
 
 int Typeface::lineHeight() const {
-    return state->font ? TTF_FontHeight(state->font.get()) : 0;
+    return state->lineHeight;
 }
 
 int Typeface::width(std::string_view line) {
@@ -114,7 +118,7 @@ void Typeface::paint(const std::string& line, Image& image, int x, int y) const 
     for (const char32_t character : utf8::decode(line))
         if (int glyphTop = 0; TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, &glyphTop, nullptr) == 0)
             top = std::max(top, glyphTop);
-    y -= top - TTF_FontAscent(font);
+    y += (state->lineHeight - TTF_FontHeight(font)) / 2 - (top - TTF_FontAscent(font));
 
     for (int row = std::max(0, -y); row < std::min(coverage->h, image.height - y); ++row) {
         const auto* bytes = static_cast<const std::uint8_t*>(coverage->pixels) + row * coverage->pitch;

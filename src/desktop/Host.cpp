@@ -1,0 +1,109 @@
+#include "desktop/Host.h"
+
+#include "desktop/Options.h"
+#include "engine/Director.h"
+#include "engine/Platform.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace desktop {
+namespace {
+
+using engine::director;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// A signal does not always end the wait for an event.
+constexpr int backgroundWaitMilliseconds = 250;
+
+} // namespace
+
+Host::Host(const Options& options) : window(options) {
+    engine::platform().messageBox = [this](const auto& title, const auto& text) { window.showMessageBox(title, text); };
+    director().setFrameSize(window.getFrameSize());
+    director().setCanvas(&window.getCanvas());
+    application.emplace(LaunchOptions{.console = options.console});
+}
+
+Host::~Host() {
+    application.reset();
+    director().setCanvas(nullptr);
+    engine::resetPlatform();
+}
+
+void Host::run() {
+    if (!application->onLaunch())
+        throw std::runtime_error("the game did not launch");
+
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+    while (!isOver()) {
+        SDL_Event event;
+        if (inBackground) {
+            if (SDL_WaitEventTimeout(&event, backgroundWaitMilliseconds))
+                handle(event);
+            lastFrame = Clock::now();
+            continue;
+        }
+
+        const Clock::time_point now = Clock::now();
+        const Seconds elapsed = now - std::exchange(lastFrame, now);
+        if (director().isAnimating()) {
+            director().update(elapsed.count());
+            director().draw();
+        }
+        Input::followKeyboardFocus();
+
+        // With vsync at 60 Hz the time is up already. A late frame is not made up for.
+        nextFrame += std::chrono::duration_cast<Clock::duration>(Seconds(director().getFrameSeconds()));
+        nextFrame = std::max(nextFrame, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+
+        while (!isOver() && SDL_PollEvent(&event))
+            handle(event);
+    }
+    if (!director().getFailure().empty())
+        throw std::runtime_error(director().getFailure());
+}
+
+bool Host::isOver() const {
+    return closed || director().hasEnded();
+}
+
+void Host::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: // also SIGINT and SIGTERM
+        setInBackground(true);
+        closed = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            setInBackground(true);
+        else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                 event.window.event == SDL_WINDOWEVENT_SHOWN)
+            setInBackground(false);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        window.getCanvas().reloadTextures();
+        break;
+    default:
+        if (!inBackground)
+            input.handle(event);
+    }
+}
+
+void Host::setInBackground(bool value) {
+    if (std::exchange(inBackground, value) == value)
+        return;
+    if (inBackground) {
+        input.cancelTouches();
+        application->onBackground();
+    } else {
+        application->onForeground();
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "GameApplication.h"
+#include "desktop/Input.h"
+#include "desktop/Window.h"
+
+#include <optional>
+
+namespace desktop {
+
+/// Runs the game in a window, where a phone's Java layer would: events in, sixty frames a second out.
+class Host {
+public:
+    /// engine::platform() has been filled in.
+    explicit Host(const Options& options);
+    ~Host();
+
+    /// Returns when the player leaves; throws std::runtime_error when the game cannot go on.
+    void run();
+
+private:
+    bool isOver() const;
+    void handle(const SDL_Event& event);
+    void setInBackground(bool value);
+
+    Window window;
+    Input input{window};
+    std::optional<GameApplication> application;
+    bool inBackground = false;
+    bool closed = false;
+};
+
+} // namespace desktop

@@ -1,0 +1,146 @@
+#include "PackageTest.h"
+
+#include "engine/LineBreaks.h"
+#include "engine/TextField.h"
+#include "engine/Texture.h"
+#include "engine/Utf8.h"
+
+namespace engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Lettering = PackageTest;
+
+TEST(LineBreaks, FallWhereAReaderExpectsThem) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"", {""}},
+        {"a\n\nb\n", {"a", "", "b", ""}},
+        {"yo ho  and rum", {"yo ho", "and", "rum"}},
+        {"sea-dogs", {"sea-", "dogs"}},
+        {"oh -1000", {"oh", "-1000"}},
+        {"oh non !", {"oh", "non !"}},
+        {"a Größenwahn", {"a", "Größen", "wahn"}},
+        {"海盗的村庄很大", {"海盗的村庄很", "大"}},
+        {"海賊の村です。", {"海賊の村で", "す。"}},
+        {"해적 마을입니다", {"해적", "마을입니다"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(breakIntoLines(text, [](std::string_view line) { return utf8::decode(line).size() <= 6; }), lines);
+    EXPECT_EQ(breakIntoLines("éa", [](std::string_view) { return false; }), (Lines{"é", "a"}));
+}
+
+TEST(Utf8, ConvertsToAndFromUtf16AndReplacesWhatIsMalformed) {
+    EXPECT_EQ(utf8::toUtf16("aé島🦜"), u"aé島🦜");
+    EXPECT_EQ(utf8::fromUtf16(u"aé島🦜"), "aé島🦜");
+    EXPECT_EQ(utf8::decode("\x80z\xE5\xB3"), U"\uFFFDz\uFFFD");
+    EXPECT_EQ(utf8::fromUtf16(u"\xD83Ez"), "\uFFFDz");
+}
+
+TEST_F(Lettering, TextIsDrawnUprightAndAsLargeAsMeasured) {
+    const Size oneLine = getFontDimensions("HHHH", "", 20, 0);
+    const Size wrapped = getFontDimensions("HHHH L", "", 20, oneLine.width);
+    EXPECT_EQ(wrapped, (Size{oneLine.width, 2 * oneLine.height}));
+    const auto label = show<Label>({0, 0}, "HHHH L", TextStyle{.size = 20, .box = {oneLine.width, 0}});
+    EXPECT_EQ(label->getSize(), wrapped);
+
+    const Image frame = render();
+    const Rect ink = inkOf(frame);
+    EXPECT_NEAR(ink.right(), wrapped.width, 3);
+    // Capitals are 0.71 em high in this font.
+    EXPECT_NEAR(ink.height, oneLine.height + 0.71 * 20, 1);
+    EXPECT_EQ(frame.at(static_cast<int>(ink.right()) - 2, static_cast<int>(ink.bottom()) - 1), black);
+    EXPECT_NE(frame.at(6, static_cast<int>(ink.bottom()) - 1), black) << "the foot of the L";
+}
+
+TEST_F(Lettering, AlignmentPlacesTheLinesInTheBox) {
+    const auto label = show<Label>({0, 0}, "H", TextStyle{.size = 20});
+    const Rect alone = inkOf(render());
+    const Size spare{120 - label->getSize().width, 80 - label->getSize().height};
+    const std::tuple<HAlign, VAlign, Vec2> cases[] = {
+        {HAlign::Left, VAlign::Bottom, {0, spare.height}},
+        {HAlign::Center, VAlign::Center, {spare.width / 2, spare.height / 2}},
+        {HAlign::Right, VAlign::Top, {spare.width, 0}},
+    };
+    for (const auto& [horizontal, vertical, offset] : cases) {
+        label->setStyle({.size = 20, .box = {120, 80}, .horizontal = horizontal, .vertical = vertical});
+        const Rect ink = inkOf(render());
+        EXPECT_NEAR(ink.x, alone.x + offset.x, 0.5);
+        EXPECT_NEAR(ink.y, alone.y + offset.y, 0.5);
+    }
+}
+
+TEST_F(Lettering, GlyphsKeepTheirPixelsAtAnyScreenScaleAndPosition) {
+    const auto label = show<Label>({10, 10}, "Ahoy!", TextStyle{.size = 30});
+    const Image sharp = render();
+    for (const float scale : {1.f, 2.f, 3.375f})
+        for (const float offset : {-0.5f, 0.3f}) {
+            openScreen({120 / scale, 80 / scale});
+            label->setScale({1 / scale, -1 / scale});
+            label->setPosition(Vec2{10 + offset, 10 + offset} * (1 / scale));
+            EXPECT_TRUE(render().pixels == sharp.pixels) << scale << ", " << offset;
+        }
+}
+
+TEST_F(Lettering, AnAccentAboveTheLineNeitherMovesTheBaselineNorIsCut) {
+    borrowAsset("NarrowLettering.otf");
+    const auto label = show<Label>({10, 30}, "E", TextStyle{.font = "NarrowLettering.otf", .size = 30});
+    const Rect plain = inkOf(render());
+    label->setText("É");
+    const Rect accented = inkOf(render());
+    EXPECT_EQ(accented.bottom(), plain.bottom());
+    EXPECT_LT(accented.y, 30);
+}
+
+TEST_F(Lettering, OldGlyphsAreFreedAndABadFontFallsBack) {
+    writeAsset("broken.ttf", "not a font");
+    const std::size_t before = Texture::liveCount();
+    const auto label = show<Label>({0, 0}, "", TextStyle{.font = "broken.ttf"});
+    for (const char* text : {"1", "22", "333"}) {
+        label->setText(text);
+        EXPECT_NE(inkOf(render()), Rect{});
+    }
+    EXPECT_EQ(Texture::liveCount(), before + 1);
+    EXPECT_EQ(getFontDimensions("333", "absent.ttf", 12, 0), label->getSize());
+    EXPECT_EQ(getFontDimensions("333", "absent.ttf", 20, 0), getFontDimensions("333", "", 20, 0));
+    EXPECT_EQ(badAssets, (Lines{"broken.ttf", "absent.ttf"}));
+}
+
+TEST_F(Lettering, OnlyTheOpenFieldTakesTypingInWholeCharacters) {
+    const auto first = show<TextField>({}, TextStyle{});
+    auto second = std::make_shared<TextField>(TextStyle{});
+    first->setPlaceholder("Name");
+    second->openKeyboard();
+    first->openKeyboard();
+    second->closeKeyboard();
+
+    keyboard::type("é島");
+    EXPECT_EQ(first->getEntryLength(), 2);
+    keyboard::backspace();
+    EXPECT_EQ(first->getText(), "é");
+    keyboard::backspace();
+    keyboard::backspace();
+    EXPECT_EQ(first->getText(), "Name");
+    keyboard::type("Ann\nlost");
+    keyboard::type("lost too");
+    EXPECT_EQ(first->getEntry(), "Ann");
+    EXPECT_EQ(second->getEntry(), "");
+
+    second->openKeyboard();
+    second.reset();
+    EXPECT_FALSE(keyboard::isOpen());
+}
+
+TEST_F(Lettering, TheCaretBlinksWhileTheFieldHasTheKeyboard) {
+    double time = 0;
+    platform().clock = [&time] { return time; };
+    const auto field = show<TextField>({10, 10}, TextStyle{.size = 20});
+    field->setEntry("H");
+    const Rect closed = inkOf(render());
+    field->openKeyboard();
+    EXPECT_GT(inkOf(render()).right(), closed.right());
+    time = 0.7;
+    EXPECT_EQ(inkOf(render()), closed);
+}
+
+} // namespace
+} // namespace engine

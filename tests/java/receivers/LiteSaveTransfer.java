@@ -1,0 +1,7 @@
+package org.bosunvale;
+
+public final class LiteSaveTransfer {
+    public static void getLiteSave() {
+        TestHost.calls.add("getLiteSave");
+    }
+}

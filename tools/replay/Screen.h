@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+enum class Kind { Picture, Text };
+
+/// A picture or a text of which a part is on the screen. Boxes are design points.
+struct ScreenNode {
+    Kind kind = Kind::Picture;
+    /// The picture's file name, or the text.
+    std::string content;
+    /// For a text, the box of its lines.
+    engine::Rect box;
+    /// What is left of the box inside the screen and inside scroll views.
+    engine::Rect visiblePart;
+};
+
+/// In drawing order. Hidden, transparent and clipped-away nodes are left out; covered ones are not.
+std::vector<ScreenNode> readScreen();
+
+/// The topmost picture of that file name, or the topmost text that equals `content`, or else contains it.
+/// A line feed in a text counts as a blank.
+std::optional<ScreenNode> findTopmost(const std::vector<ScreenNode>& nodes, Kind kind, const std::string& content);
+
+} // namespace replay
