@@ -21,6 +21,11 @@ void Action::stop() {
     onStop();
 }
 
+void Action::discard() {
+    state = State::Done;
+    onDiscard();
+}
+
 void TimedAction::onStart() {
     elapsed = 0;
     begin();

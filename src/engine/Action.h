@@ -22,7 +22,7 @@ public:
     float step(float seconds);
     void stop();
     /// Ends the action without telling it.
-    void discard() { state = State::Done; }
+    void discard();
     bool isRunning() const { return state == State::Running; }
     bool isDone() const { return state == State::Done; }
 
@@ -35,6 +35,8 @@ protected:
     virtual float onStep(float seconds) = 0;
     /// Once for every start, whether the action ended by itself or was stopped.
     virtual void onStop() {}
+    /// For an action that is made of others, to pass discard() on.
+    virtual void onDiscard() {}
 
     Node& getTarget() const { return *target; }
 

@@ -65,6 +65,8 @@ public:
     const std::vector<NodePtr>& getChildren();
     /// Part of the running scene.
     bool isOnStage() const { return onStage; }
+    /// For a node that never gets a parent: its time passes whichever scene is showing.
+    void runOutsideScenes() { setOnStage(true); }
 
     /// The action starts now and takes its first step in the next frame.
     void run(const ActionPtr& action);

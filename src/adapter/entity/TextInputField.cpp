@@ -1,0 +1,19 @@
+#include "adapter/entity/TextInputField.h"
+
+#include "Shortcuts.h"
+
+std::shared_ptr<TextInputField> TextInputField::textFieldWithPlaceHolder(const std::string& placeholder,
+                                                                         const std::string& font, float fontSize) {
+    const float scale = hub().getScaleModifier();
+    auto field = std::make_shared<TextInputField>(engine::TextStyle{.font = font, .size = fontSize * scale, .box = {}});
+    field->setAnchor({0, 1});
+    field->setScale({1 / scale, -1 / scale});
+    field->setPlaceholder(placeholder);
+    return field;
+}
+
+void TextInputField::insertText(const std::string& typed) {
+    TextField::insertText(typed);
+    for (int excess = getEntryLength() - maxCharacters; excess > 0; --excess)
+        deleteBackward();
+}

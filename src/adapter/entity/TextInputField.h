@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/TextField.h"
+
+/// A name field: upright, sharp, and no longer than a maximum.
+class TextInputField : public engine::TextField {
+public:
+    using TextField::TextField;
+
+    static std::shared_ptr<TextInputField> textFieldWithPlaceHolder(const std::string& placeholder,
+                                                                    const std::string& font, float fontSize);
+
+    void setMaxCharacters(int count) { maxCharacters = count; }
+    void insertText(const std::string& typed) override;
+    /// The placeholder while nothing has been typed.
+    const std::string& getString() const { return getEntry().empty() ? getPlaceholder() : getEntry(); }
+
+private:
+    int maxCharacters = 0;
+};

@@ -1,0 +1,49 @@
+#include "creatures/stats/HitMessage.h"
+
+#include "Shortcuts.h"
+#include "adapter/entity/Text.h"
+#include "engine/Actions.h"
+
+using namespace engine::actions;
+
+namespace creatures::stats {
+namespace {
+
+constexpr Color monsterDamageColor{1, 0.1f, 0.1f};
+constexpr Color pirateDamageColor{0.1f, 0.1f, 0.1f};
+
+engine::ActionPtr floatUp(float delaySeconds) {
+    return sequence(delay(delaySeconds), moveBy(0.8f, {0, -10}));
+}
+
+} // namespace
+
+HitMessage::HitMessage()
+    : criticalIcon(add<Sprite>(0, 0, picture("battle_x2.png"))),
+      blockIcon(add<Sprite>(0, 0, picture("battle_shield.png"))) {
+    criticalIcon->setAlpha(0);
+    criticalIcon->setScale(0.8f);
+    blockIcon->setAlpha(0);
+    blockIcon->setScale(1.2f);
+}
+
+void HitMessage::addDamage(int amount) {
+    if (amount == 0)
+        return;
+    Text& number = *add<Text>(0, 0, boldFont(), "-" + toString(amount), 12, HAlign::Center, VAlign::Center);
+    number.setColor(monster ? monsterDamageColor : pirateDamageColor);
+    number.setAlpha(0);
+    number.run(floatUp(0.2f));
+    number.run(sequence(delay(0.1f), fadeIn(0.1f), fadeOut(0.4f), call([&number] { number.detachSelf(); })));
+}
+
+void HitMessage::showAction(Kind kind) {
+    Sprite& icon = kind == CRITICAL ? *criticalIcon : *blockIcon;
+    icon.clearEntityModifiers();
+    icon.setPosition(0, 0);
+    icon.setAlpha(1);
+    icon.run(floatUp(0.1f));
+    icon.run(sequence(delay(0.4f), fadeOut(0.4f)));
+}
+
+} // namespace creatures::stats

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "adapter/entity/TiledSprite.h"
+
+namespace hud::controls {
+
+/// One reward of the after-quest window: a small picture with a caption.
+class UnlockedItem : public Sprite {
+public:
+    UnlockedItem(float x, float y, const Shared<TiledTextureRegion>& region, const std::string& caption);
+
+    const Shared<TiledSprite>& getIcon() const { return icon; }
+
+private:
+    Shared<TiledSprite> icon;
+};
+
+} // namespace hud::controls

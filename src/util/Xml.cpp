@@ -1,0 +1,32 @@
+#include "util/Xml.h"
+
+namespace xml {
+
+const TiXmlElement* root(const TiXmlDocument* document) {
+    return document ? document->RootElement() : nullptr;
+}
+
+const TiXmlElement* child(const TiXmlElement* parent, const std::string& tag) {
+    return parent ? parent->FirstChildElement(tag) : nullptr;
+}
+
+std::vector<const TiXmlElement*> children(const TiXmlElement* parent) {
+    std::vector<const TiXmlElement*> found;
+    for (auto* element = parent ? parent->FirstChildElement() : nullptr; element;
+         element = element->NextSiblingElement())
+        found.push_back(element);
+    return found;
+}
+
+std::vector<const TiXmlElement*> children(const TiXmlElement* parent, const std::string& tag) {
+    std::vector<const TiXmlElement*> found = children(parent);
+    std::erase_if(found, [&tag](const TiXmlElement* element) { return element->ValueStr() != tag; });
+    return found;
+}
+
+const TiXmlElement* childOrFirst(const TiXmlElement* parent, const std::string& tag) {
+    const TiXmlElement* found = child(parent, tag);
+    return found || !parent ? found : parent->FirstChildElement();
+}
+
+} // namespace xml
