@@ -46,6 +46,7 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    [[maybe_unused]] const engine::DriverStartup startup{};
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
 }
@@ -59,6 +60,7 @@ Window::Window(const Options& options) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    [[maybe_unused]] const engine::DriverStartup startup{};
     // Asking for OpenGL at once spares the renderer from making the window a second time.
     for (const Uint32 openGl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}})
         if (!window)

@@ -46,8 +46,11 @@ public:
 
     Mix_Chunk* effect(const Sound& sound) {
         const auto [entry, isNew] = effects.try_emplace(sound.file);
-        if (isNew)
-            entry->second.reset(checked(Mix_LoadWAV(sound.path.c_str()), sound));
+        if (isNew) {
+            // Left to itself, the mixer does not close a file that is too short.
+            const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(sound.path.c_str(), "rb"));
+            entry->second.reset(checked(Mix_LoadWAV_RW(file.get(), 0), sound));
+        }
         return entry->second.get();
     }
 
@@ -85,7 +88,10 @@ class MixerThread {
 public:
     MixerThread() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            thread = std::thread([this] { work(); });
+            thread = std::thread([this] {
+                work();
+                SDL_TLSCleanup();
+            });
         else
             log("No audio: %s", SDL_GetError());
     }

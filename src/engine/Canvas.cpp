@@ -111,11 +111,16 @@ struct Canvas::State {
 Canvas::Canvas(std::unique_ptr<State> initial) : state(std::move(initial)) {
     if (!state->renderer)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+    // A driver completes its start-up when it first draws.
+    const SDL_Rect speck{0, 0, 1, 1};
+    SDL_RenderFillRect(state->renderer.get(), &speck);
+    SDL_RenderFlush(state->renderer.get());
 }
 
 Canvas::~Canvas() = default;
 
 std::unique_ptr<Canvas> Canvas::forWindow(SDL_Window* window) {
+    [[maybe_unused]] const DriverStartup startup{};
     auto state = std::make_unique<State>();
     state->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!state->renderer)
@@ -124,6 +129,7 @@ std::unique_ptr<Canvas> Canvas::forWindow(SDL_Window* window) {
 }
 
 std::unique_ptr<Canvas> Canvas::offscreen(int width, int height) {
+    [[maybe_unused]] const DriverStartup startup{};
     auto state = std::make_unique<State>();
     state->video.emplace();
     state->hiddenWindow.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
