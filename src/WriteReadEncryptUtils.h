@@ -1,0 +1,36 @@
+#pragma once
+
+#include "util/Singleton.h"
+
+#include <optional>
+#include <string>
+
+/// The only code that touches the save file, which it enciphers with a repeating key. Callers see plain text.
+class WriteReadEncryptUtils : public Singleton<WriteReadEncryptUtils> {
+public:
+    static constexpr const char* saveFileName = "pirateSave.bin";
+
+    /// Reads the setting "saveKey", so the ResourceManager must exist.
+    WriteReadEncryptUtils();
+
+    /// 60 ASCII letters. The game must not start without them.
+    bool hasValidKey() const;
+
+    /// Enciphers and deciphers alike.
+    std::string encryptStream(std::string text) const;
+
+    /// Ends in a separator.
+    static std::string getSavePath();
+
+    /// False, with the old file still whole, when the write fails.
+    bool writeToDisc(const std::string& fileName, const std::string& text) const;
+    /// Empty when the file is absent or unreadable.
+    std::string loadFromDisc(const std::string& fileName) const { return tryLoadFromDisc(fileName).value_or(""); }
+    /// Empty when the file is absent, and nothing when it is there but cannot be read.
+    std::optional<std::string> tryLoadFromDisc(const std::string& fileName) const;
+    /// Keeps a damaged file under a name of its own, out of the way of the next write.
+    static bool moveAside(const std::string& fileName);
+
+private:
+    std::string key;
+};
