@@ -1,0 +1,108 @@
+#include "hud/windows/HighscoreCalculationWindow.h"
+
+#include "GameScene.h"
+#include "Shortcuts.h"
+#include "actions/IInfiniteAction.h"
+#include "adapter/entity/Text.h"
+#include "hud/MainHUD.h"
+#include "pools/IconPool.h"
+
+namespace hud::windows {
+namespace {
+
+constexpr float firstRowY = 75;
+constexpr float rowHeight = 13;
+
+struct Score {
+    const char* labelKey;
+    unsigned (GameStatistics::*counter)() const;
+    float weight;
+    bool divides = false;
+};
+
+using Stats = GameStatistics;
+
+constexpr Score scores[] = {
+    {"highscoreTotalGoldEarned", &Stats::getTotalGoldEarned, Stats::getTotalGoldCoefficient()},
+    {"highscoreTotalFame", &Stats::getTotalFame, Stats::getTotalFameDivideCoefficient(), true},
+    {"highscoreUniqueBuildings", &Stats::getUniqueBuildingsCount, Stats::getUniqueBuildingsCoefficient()},
+    {"highscoreDefeatedEnemies", &Stats::getDefeatedEnemiesCount, Stats::getDefeatedEnemiesCoefficient()},
+    {"highscoreItemsGathered", &Stats::getGatheredItemsCount, Stats::getGatheredItemsCoefficient()},
+    {"highscoreQuestsDone", &Stats::getQuestsDoneCount, Stats::getQuestsDoneCoefficient()},
+};
+
+std::string formulaText(unsigned count, bool divides, float weight) {
+    return toString(count) + (divides ? " / " : " x ") + toFloatString(weight);
+}
+
+Shared<Text> makeText(engine::Vec2 position, const std::string& text, engine::Size box, HAlign alignment, float size) {
+    return tinted(make<Text>(position.x, position.y, boldFont(), text, box, alignment, VAlign::Center, size),
+                  colors::ink);
+}
+
+} // namespace
+
+HighscoreCalculationWindow::HighscoreCalculationWindow()
+    : Window(localized("highscoreCalculationWindowTitle")),
+      okButton(make<Sprite>(0, 0, icons().getButton(pools::IconPool::OK_BUTTON))) {
+    addButton(okButton);
+    information = add<Sprite>();
+    setVisible(false);
+}
+
+void HighscoreCalculationWindow::onAttach(action::IInfiniteAction* storyStep) {
+    createInformation();
+    setVisible(true);
+    setIgnoreUpdate(false);
+    // The console opens the window without a step, and must not leave one waiting for ever.
+    if (storyStep)
+        storyAction = storyStep;
+    mainHud().registerAnonymousTouchArea(okButton,
+                                         [](const Shared<Sprite>&, const TouchEvent&) { return onOkButtonClicked(); });
+}
+
+void HighscoreCalculationWindow::onDetach() {
+    if (isVisible())
+        mainHud().unregisterAnonymousTouchArea(okButton);
+    information->detachChildren();
+    setVisible(false);
+    setIgnoreUpdate(true);
+    if (storyAction)
+        std::exchange(storyAction, nullptr)->setDoneSignal();
+}
+
+void HighscoreCalculationWindow::createInformation() {
+    const GameStatistics& statistics = island().getGameStatistics();
+    information->detachChildren();
+    information->attachChild(makeText({147, 55}, localized("highscoreCongratilations"), {250, 20}, HAlign::Center, 13));
+
+    int row = 0;
+    for (const Score& score : scores) {
+        const unsigned count = (statistics.*score.counter)();
+        const float points = score.divides ? count / score.weight : count * score.weight;
+        addRow(row++, score.labelKey, formulaText(count, score.divides, score.weight), toFloatString(points));
+    }
+    addRow(row, "highscoreWeeksPassed",
+           formulaText(statistics.getWeeksPassed(), true, Stats::getWeeksPassedDivideCoefficient()),
+           statistics.getWeeksPassedString());
+
+    information->attachChild(
+        makeText({157, 169}, toString(statistics.calculateHighscore()), {250, 40}, HAlign::Center, 20));
+}
+
+void HighscoreCalculationWindow::addRow(int row, const std::string& labelKey, const std::string& formula,
+                                        const std::string& result) {
+    constexpr float fontSize = 10;
+    const float y = firstRowY + row * rowHeight;
+    information->attachChild(makeText({15, y}, localized(labelKey), {150, rowHeight}, HAlign::Left, fontSize));
+    information->attachChild(makeText({150, y}, formula, {100, rowHeight}, HAlign::Left, fontSize));
+    information->attachChild(makeText({285, y}, result, {100, rowHeight}, HAlign::Right, fontSize));
+}
+
+bool HighscoreCalculationWindow::onOkButtonClicked() {
+    playSound("R::id::fxButton1");
+    mainHud().detachHighscoreCalculationWindow();
+    return true;
+}
+
+} // namespace hud::windows

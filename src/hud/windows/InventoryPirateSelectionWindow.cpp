@@ -1,0 +1,44 @@
+#include "hud/windows/InventoryPirateSelectionWindow.h"
+
+#include "GameScene.h"
+#include "Shortcuts.h"
+#include "hud/MainHUD.h"
+#include "hud/windows/BeingListItem.h"
+
+InventoryPirateSelectionWindow::InventoryPirateSelectionWindow(Scene* scene) : UIWindow(scene) {
+    constexpr int beforeRows = 2;
+    addButton(
+        203, 220, "cancel_button.png", [this] { cancelCallback(); }, beforeRows);
+    setTitle(localized("pirateSelectionWindowTitle"));
+    addScrollView(list);
+}
+
+void InventoryPirateSelectionWindow::show(bool onlyTeam) {
+    teamOnly = onlyTeam;
+    for (const Shared<creatures::Pirate>& pirate : teamOnly ? hub().getMissionTeam() : island().getPirates()) {
+        const auto row = make<BeingListItem>(pirate);
+        row->setCallback([this, pirate] { okCallback(pirate); });
+        addRow(*list, row);
+        rows.push_back(row);
+    }
+    UIWindow::show();
+}
+
+void InventoryPirateSelectionWindow::close() {
+    list->removeAllChildren();
+    for (const Shared<BeingListItem>& row : std::exchange(rows, {}))
+        deactivateButton(row);
+    mainHud().onUIWindowClose();
+    UIWindow::close();
+}
+
+void InventoryPirateSelectionWindow::okCallback(const Shared<creatures::Pirate>& pirate) {
+    close();
+    mainHud().attachEquipmentWindow(pirate, teamOnly);
+}
+
+void InventoryPirateSelectionWindow::cancelCallback() {
+    close();
+    if (teamOnly)
+        mainHud().attachTacticsMap({});
+}

@@ -1,0 +1,91 @@
+#include "hud/windows/ShopWindow.h"
+
+#include "GameScene.h"
+#include "Shortcuts.h"
+#include "hud/MainHUD.h"
+#include "hud/windows/InventoryWindow.h"
+#include "hud/windows/ItemList.h"
+#include "hud/windows/ShopListItem.h"
+
+namespace {
+
+constexpr Color sellTextColor{1, 203 / 255.f, 153 / 255.f};
+
+} // namespace
+
+ShopWindow::ShopWindow(Scene* scene) : UIWindow(scene) {
+    constexpr int beforeRows = 2;
+    setTitle(localized("menuShopButton"));
+    addButton(
+        203, 220, "cancel_button.png", [this] { cancelCallback(); }, beforeRows);
+}
+
+void ShopWindow::show() {
+    UIWindow::show();
+    addItemList();
+}
+
+void ShopWindow::close() {
+    UIWindow::close();
+    cleanupSprites();
+}
+
+void ShopWindow::cancelCallback() {
+    close();
+    mainHud().onUIWindowClose();
+}
+
+void ShopWindow::addItemList() {
+    const auto list = UIScrollView::create(105, 85, {itemList::width, 130});
+    addScrollView(list);
+
+    for (const Shared<InventoryWindow>& stash : mainHud().getInventoryWindows()) {
+        // The shades alternate by place in the stash, so a row keeps its own when another is sold out.
+        bool light = false;
+        for (const Shared<objects::Item>& stack : stash->getItems()) {
+            if (stack->getQuantity() > 0) {
+                const auto row = make<ShopListItem>(0, list->getContentHeight(), stack, light);
+                addSellButton(*row);
+                list->addChild(row);
+            }
+            light = !light;
+        }
+    }
+
+    if (sellButtons.empty()) {
+        noItemsMessage = itemList::makeEmptyMessage("no-items-available-shop");
+        attachChild(noItemsMessage);
+    } else {
+        list->addChild(itemList::makeBottomEdge(list->getContentHeight()));
+    }
+}
+
+void ShopWindow::addSellButton(ShopListItem& row) {
+    const auto button = row.add<UIButton>(200, 1, "sellButton.png", [this, &row] { sellItem(row); });
+    tinted(button->add<Text>(34, 8, normalFont(), localized("sell-button"), engine::Size{50, 16}, HAlign::Center,
+                             VAlign::Center, 12),
+           sellTextColor);
+    activateButton(button);
+    sellButtons.push_back(button);
+}
+
+void ShopWindow::cleanupSprites() {
+    removeAllScrollViews();
+    for (const Shared<UIButton>& button : std::exchange(sellButtons, {}))
+        deactivateButton(button);
+    if (noItemsMessage)
+        detachChild(std::exchange(noItemsMessage, {}));
+}
+
+void ShopWindow::sellItem(ShopListItem& row) {
+    objects::Item& stack = *row.getItem();
+    stack.decrementQuantity();
+    island().addMoney(stack.value);
+    if (stack.getQuantity() > 0) {
+        row.refreshQuantity();
+        return;
+    }
+    // This drops the row whose button is calling; the scroll view keeps it alive until the frame ends.
+    cleanupSprites();
+    addItemList();
+}

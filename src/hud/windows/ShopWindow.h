@@ -1,0 +1,27 @@
+#pragma once
+
+#include "adapter/widgets/UIWindow.h"
+
+class ShopListItem;
+
+/// Lists the whole stash, and buys it from the player piece by piece.
+class ShopWindow : public UIWindow {
+public:
+    explicit ShopWindow(Scene* scene);
+
+    void show() override;
+    void close() override;
+
+    /// One for each row, from the top.
+    const std::vector<Shared<UIButton>>& getSellButtons() const { return sellButtons; }
+
+private:
+    void addItemList();
+    void addSellButton(ShopListItem& row);
+    void cleanupSprites();
+    void sellItem(ShopListItem& row);
+    void cancelCallback();
+
+    Shared<Sprite> noItemsMessage;
+    std::vector<Shared<UIButton>> sellButtons;
+};
