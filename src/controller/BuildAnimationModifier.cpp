@@ -1,0 +1,24 @@
+#include "controller/BuildAnimationModifier.h"
+
+#include "Shortcuts.h"
+#include "adapter/entity/AnimatedSprite.h"
+
+namespace controller {
+
+void BuildAnimationModifier::begin() {
+    constexpr int frameMilliseconds = 100;
+    ScaleModifier::begin();
+    if (const auto overlay = constructionSprite.lock())
+        overlay->animate(frameMilliseconds, true);
+    playSound("R::id::fxBuildHouse1");
+}
+
+void BuildAnimationModifier::onStop() {
+    hub().getSoundPool()->playBuildingSound(typeId);
+    if (const auto overlay = constructionSprite.lock()) {
+        overlay->stopAnimation();
+        overlay->detachSelf();
+    }
+}
+
+} // namespace controller

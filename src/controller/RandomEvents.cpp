@@ -1,0 +1,18 @@
+#include "controller/RandomEvents.h"
+
+#include "GameScene.h"
+#include "Shortcuts.h"
+#include "creatures/Seagull.h"
+
+namespace controller {
+
+void RandomEvents::initRandomEvent() {
+    if (randomBelow(2) == 0)
+        return;
+    const auto seagull = make<Seagull>();
+    seagull->startPath();
+    island().attachChild(seagull);
+    island().registerTouchArea(seagull);
+}
+
+} // namespace controller
