@@ -1,0 +1,34 @@
+#include "actions/InfiniteTimeAction.h"
+
+#include "engine/Actions.h"
+#include "engine/Platform.h"
+#include "util/Utils.h"
+
+namespace action {
+
+InfiniteTimeAction::InfiniteTimeAction(engine::ActionPtr opening)
+    : inner(expect(opening != nullptr) ? std::move(opening) : engine::actions::delay(0)) {
+    engine::log("InfiniteTimeAction created");
+}
+
+std::shared_ptr<InfiniteTimeAction> InfiniteTimeAction::create(engine::ActionPtr opening) {
+    return std::make_shared<InfiniteTimeAction>(std::move(opening));
+}
+
+void InfiniteTimeAction::onStart() {
+    engine::log("InfiniteTimeAction started");
+    inner->start(getTarget());
+}
+
+float InfiniteTimeAction::onStep(float seconds) {
+    duration += seconds;
+    inner->step(seconds);
+    return 0;
+}
+
+void InfiniteTimeAction::setDoneSignal() {
+    expect(inner->isDone());
+    stop();
+}
+
+} // namespace action

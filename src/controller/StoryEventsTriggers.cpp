@@ -1,0 +1,131 @@
+// What sets the story going, and the short scripts that the controller builds itself.
+#include "controller/StoryEvents.h"
+
+#include "Analytics.h"
+#include "GameScene.h"
+#include "Shortcuts.h"
+#include "adapter/entity/Text.h"
+#include "engine/Actions.h"
+#include "factories/PanelFactory.h"
+#include "factories/StorySequences.h"
+#include "hud/MainHUD.h"
+#include "structures/Panel.h"
+
+using namespace engine::actions;
+
+namespace controller {
+namespace {
+
+constexpr float highscoreDelaySeconds = 45;
+constexpr float boostFlightSeconds = 0.6f;
+
+/// The amount appears large in the middle of the screen and flies to the gold display.
+void flyAmountToMoney(int amount) {
+    constexpr float magnification = 10;
+    constexpr engine::Vec2 moneyDisplay{457, 12};
+
+    Text* const label = tinted(mainHud().add<Text>(200, 150, pools::Fonts::boldFile, toString(amount), 12,
+                                                   HAlign::Center, VAlign::Center),
+                               colors::black)
+                            .get();
+    label->setAlpha(0);
+    label->getNode()->setScale(label->getNode()->getScale() * magnification);
+    label->run(
+        sequence(together(fadeTo(0.3f, 200), scaleTo(0.3f, {0.5f, -0.5f}),
+                          easeOut(moveTo(boostFlightSeconds, moneyDisplay), 1), sequence(delay(0.4f), fadeTo(0.2f, 0))),
+                 call([label] { label->detachSelf(); })));
+}
+
+} // namespace
+
+void StoryEvents::onStartGame() {
+    if (!hasPlayedStartGameSequence && lastStartGameSequenceStep == notUnderWay)
+        play(factories::createStartGameSequence(*this, 0));
+}
+
+void StoryEvents::restartEvents() {
+    if (!hasPlayedStartGameSequence && lastStartGameSequenceStep != notUnderWay)
+        play(factories::createStartGameSequence(*this, lastStartGameSequenceStep + 1));
+    if (lastFameEventSequenceStep != notUnderWay) {
+        const int firstStep = lastFameEventSequenceStep == justStarted ? 0 : lastFameEventSequenceStep + 1;
+        play(factories::createFameSequence(*this, currentFameEventSequence, firstStep));
+    }
+    if (showHighscore)
+        showHighscoreWindow();
+}
+
+void StoryEvents::nextFameEvent(int fame) {
+    const int number = currentFameEventSequence;
+    if (number >= factories::fameSequenceCount || lastFameEventSequenceStep != notUnderWay)
+        return;
+    const std::vector<int> levels = resources().getIntegerArray("fame_level");
+    if (number + 1 >= std::ssize(levels) || fame < levels[number + 1])
+        return;
+    lastFameEventSequenceStep = justStarted;
+    flurryLogParams("newPirate", "id", toString(number));
+    runFameSequence(number);
+}
+
+void StoryEvents::runFameSequence(int number) {
+    play(factories::createFameSequence(*this, number, 0));
+}
+
+void StoryEvents::runTestSequence() {
+    play(factories::createTestSequence(*this));
+}
+
+void StoryEvents::afterFirstQuestTutorial() {
+    // This holds off every save: one made under the message would have the quest's cost but never its reward.
+    island().setQuestInProgress(true);
+    const auto reward = [] {
+        island().setQuestInProgress(false);
+        island().finishSuccessfullyFirstQuestAfterTutorial();
+    };
+    play({createNewWindowActionResourceIDs("firstBattleOver", "firstBattleOverTitle"), call(reward)});
+}
+
+void StoryEvents::newUnlockedBuilding(const std::string& firstId, const std::string& secondId) {
+    factories::Script script = factories::createUnlockBuildingSequence(*this, firstId);
+    std::ranges::copy(factories::createUnlockBuildingSequence(*this, secondId), std::back_inserter(script));
+    play(script);
+}
+
+void StoryEvents::onTenSeagullsKilled() {
+    play({createNewWindowActionResourceIDs("seagulls10", "seagulls10Title")});
+}
+
+void StoryEvents::onFundsLow() {
+    if (fundsLowMessageShown || moneyBoostUnderWay)
+        return;
+    const auto tavern = factories::PanelFactory::s_instance->createBuilding("R::id::buildingTavern");
+    // Unsigned, so that a negative maximum is no limit.
+    if (unsigned(island().getBuildingsAndPlantsOfTypeCount(tavern->getId())) >= unsigned(tavern->getMaxCount()))
+        return;
+
+    moneyBoostUnderWay = true;
+    const int amount = tavern->getPrice();
+    const std::string text = replaceAll(localized("money-boost-message"), "%value", toString(amount));
+    const auto pay = [this, amount] {
+        fundsLowMessageShown = true;
+        moneyBoostUnderWay = false;
+        island().addMoney(amount);
+    };
+    play({createNewWindowActionStrings(text, localized("money-boost-title"), picture("gold.png")),
+          sequence(call([amount] { flyAmountToMoney(amount); }), delay(boostFlightSeconds), call(pay))});
+}
+
+void StoryEvents::showHighscoreWindow() {
+    showHighscore = true;
+    play({delay(highscoreDelaySeconds),
+          windowStep([this](action::IInfiniteAction& step) { openHighscoreAction(step); }),
+          call([] { mainHud().setMenuEnabled(true); })});
+}
+
+void StoryEvents::openHighscoreAction(action::IInfiniteAction& step) {
+    showHighscore = false;
+    mainHud().attachHighscoreCalculationWindow(&step);
+    // The menu would open a second window over this one, and resume the game under it.
+    mainHud().setMenuEnabled(false);
+}
+
+} // namespace controller
