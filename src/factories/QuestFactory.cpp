@@ -1,0 +1,88 @@
+#include "factories/QuestFactory.h"
+
+#include "Shortcuts.h"
+#include "factories/EnemyFactory.h"
+#include "pools/ItemPool.h"
+#include "quest/BattleScenario.h"
+#include "quest/Chest.h"
+#include "quest/Quest.h"
+#include "util/Saveable.h"
+#include "util/Xml.h"
+
+using quest::BattleScenario;
+
+namespace factories {
+
+namespace {
+
+std::string textOf(const TiXmlElement* parent, const char* key) {
+    return Saveable::getXMLVariable<std::string>(parent, key);
+}
+
+BattleScenario::SCENARIO_TYPE readSite(const TiXmlElement* battle) {
+    const std::string where = textOf(battle, "where");
+    if (where == "land")
+        return BattleScenario::LAND;
+    return where == "ship" ? BattleScenario::SHIP : BattleScenario::SEA;
+}
+
+std::vector<Shared<BattleScenario>> readBattles(const TiXmlElement* list) {
+    std::vector<Shared<BattleScenario>> battles;
+    for (const TiXmlElement* battle : xml::children(list)) {
+        EnemyFactory::Enemies enemies;
+        for (const TiXmlElement* id : xml::children(xml::child(battle, "enemies")))
+            if (const auto enemy = EnemyFactory::s_instance->getEnemy(Saveable::getValueStr(id)))
+                enemies.push_back(enemy);
+        if (!enemies.empty())
+            battles.push_back(make<BattleScenario>(readSite(battle), std::move(enemies)));
+    }
+    return battles;
+}
+
+std::vector<Shared<quest::Chest>> readChests(const TiXmlElement* list, const pools::ItemPool& itemPool) {
+    std::vector<Shared<quest::Chest>> chests;
+    for (const TiXmlElement* chest : xml::children(list))
+        chests.push_back(make<quest::Chest>(itemPool.getItem(textOf(chest, "item"))));
+    return chests;
+}
+
+quest::QuestRewards readRewards(const TiXmlElement* element) {
+    auto rewards = quest::QuestRewards::standard();
+    rewards.ship = textOf(element, "ship");
+    rewards.building = textOf(element, "building");
+    rewards.building2 = textOf(element, "building2");
+    rewards.decoration = textOf(element, "decoration");
+    rewards.event = textOf(element, "event");
+    rewards.item = textOf(element, "item");
+    rewards.gold = parseInt(textOf(element, "gold"));
+    return rewards;
+}
+
+} // namespace
+
+QuestFactory::QuestFactory() : Singleton(this), catalogue(ResourceManager::getTinyXML("quests.xml")) {}
+
+QuestFactory::~QuestFactory() = default;
+
+const TiXmlElement* QuestFactory::findQuestElement(const std::string& id) const {
+    for (const TiXmlElement* element : xml::children(xml::root(catalogue.get())))
+        if (textOf(element, "id") == id)
+            return element;
+    return nullptr;
+}
+
+std::string QuestFactory::getQuestName(const std::string& id) const {
+    const TiXmlElement* element = findQuestElement(id);
+    return element ? localized(textOf(element, "nameId")) : "";
+}
+
+Shared<quest::Quest> QuestFactory::getQuest(const std::string& id, const Shared<pools::ItemPool>& itemPool) const {
+    const TiXmlElement* element = findQuestElement(id);
+    if (!element)
+        return {};
+    const auto battles = readBattles(xml::child(element, "battles"));
+    const auto chests = readChests(xml::child(element, "chests"), *itemPool);
+    return make<quest::Quest>(battles, chests, readRewards(xml::child(element, "rewards")));
+}
+
+} // namespace factories

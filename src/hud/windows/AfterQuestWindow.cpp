@@ -1,0 +1,83 @@
+#include "hud/windows/AfterQuestWindow.h"
+
+#include "Shortcuts.h"
+#include "creatures/Ship.h"
+#include "event/Event.h"
+#include "factories/PanelFactory.h"
+#include "factories/ShipFactory.h"
+#include "hud/MainHUD.h"
+#include "hud/controls/UnlockedItem.h"
+#include "pools/EventPool.h"
+#include "pools/IconPool.h"
+#include "pools/ItemPool.h"
+#include "quest/QuestRewards.h"
+#include "structures/Panel.h"
+
+namespace hud::windows {
+
+namespace {
+
+constexpr engine::Vec2 framePositions[] = {{15, 45}, {105, 45}, {195, 45}, {15, 110}, {105, 110}, {195, 110}};
+
+void fit(Sprite& icon, float scale, engine::Vec2 position) {
+    icon.setScale(scale);
+    icon.setPosition(position);
+}
+
+} // namespace
+
+AfterQuestWindow::AfterQuestWindow() : Window(localized("afterQuestUnlockWindowTitle")) {
+    for (const engine::Vec2 position : framePositions)
+        add<Sprite>(position.x, position.y, picture("AfterQuestUnlockFrame.png"));
+    okButton = add<TiledSprite>(116, 182, icons().getButton(pools::IconPool::OK_BUTTON));
+}
+
+Sprite& AfterQuestWindow::fill(Slot slot, const Shared<TiledTextureRegion>& region, const std::string& name) {
+    auto& entry = unlockedItems[slot];
+    detachChild(entry);
+    entry = add<controls::UnlockedItem>(0, 0, region, name);
+    entry->setPosition(framePositions[slot]);
+    return *entry->getIcon();
+}
+
+void AfterQuestWindow::addShip(const std::string& id) {
+    if (const auto ship = factories::ShipFactory().createShip(id))
+        fit(fill(SHIP, ship->getTextureRegion(), ship->getName()), 0.7f, {25, 5});
+}
+
+void AfterQuestWindow::addPanel(Slot slot, const std::string& id) {
+    if (const auto panel = factories::PanelFactory::s_instance->createBuilding(id))
+        fill(slot, panel->getTextureRegion(), panel->getName());
+}
+
+void AfterQuestWindow::addEvent(const std::string& eventReward) {
+    if (eventReward.empty())
+        return;
+    const int number = quest::parseEventNumber(eventReward);
+    if (!pools::EventPool::isKnown(number))
+        return;
+    const auto event = pools::EventPool::getEvent(number);
+    fit(fill(EVENT, event->getIcon(), event->getName()), 0.2f, {15, 0});
+}
+
+void AfterQuestWindow::addItem(const std::string& id) {
+    if (const auto item = hub().getItemPool()->getItem(id))
+        fit(fill(ITEM, item->getTextureRegion(), item->getName()), 2.5f, {25, 20});
+}
+
+void AfterQuestWindow::clearContents() {
+    for (const auto& entry : std::exchange(unlockedItems, {}))
+        detachChild(entry);
+}
+
+bool AfterQuestWindow::onAreaTouched(const TouchEvent& event) {
+    if (event.isDown()) {
+        okButtonPressed = okButton->isUnder(event);
+    } else if (event.isUp() && std::exchange(okButtonPressed, false) && okButton->isUnder(event)) {
+        clearContents();
+        mainHud().detachAfterQuestWindow();
+    }
+    return true;
+}
+
+} // namespace hud::windows

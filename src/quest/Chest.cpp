@@ -1,0 +1,18 @@
+#include "quest/Chest.h"
+
+#include "GameScene.h"
+#include "Shortcuts.h"
+#include "hud/MainHUD.h"
+#include "objects/Item.h"
+
+namespace quest {
+
+void Chest::open() const {
+    playSound("R::id::fxChest");
+    if (item)
+        island().addChestLootItem(item->getItemId());
+    const std::string contents = item ? item->getName() + " ." : localized("bottleMessageEmptyChest");
+    mainHud().addMessage(localized("bottleMessageFoundChest") + " " + contents);
+}
+
+} // namespace quest
