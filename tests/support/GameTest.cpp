@@ -6,6 +6,7 @@
 namespace {
 
 constexpr const char* menuButton = "mainMenuButton.png";
+constexpr const char* nextButton = "Next_button.png";
 constexpr engine::Vec2 confirmButton{290, 220};
 constexpr double startPictureSeconds = 5;
 constexpr int mostStoryTaps = 200;
@@ -48,12 +49,15 @@ void GameTest::startNewGame() {
     require(game().waitUntil([this] { return game().state().scene == "island"; }, 10), "the new game did not start");
     game().wait(startPictureSeconds);
     dismissStory();
+    // The story goes on once the ship has been shown.
+    require(game().waitUntil([this] { return game().showsPicture(nextButton); }, 15), "the story did not go on");
+    dismissStory();
 }
 
 void GameTest::dismissStory() {
     std::optional<replay::ScreenNode> button;
     const auto findButton = [&] {
-        button = game().findPicture("Next_button.png");
+        button = game().findPicture(nextButton);
         if (!button)
             button = game().findPicture("ok_button.png");
         return button.has_value();
