@@ -53,14 +53,15 @@ void Warrior::defend(Warrior& attacker) {
         attacker.hitMessage->showAction(stats::HitMessage::CRITICAL);
         raw *= 2;
     }
-    if (isLucky()) {
+    const bool blocked = isLucky();
+    if (blocked) {
         hitMessage->showAction(stats::HitMessage::BLOCK);
-        raw = 0;
     } else if (raw < float(getStamina()) / resources().getFloat("warrior-stamina-hit-div")) {
         raw = resources().getFloat("warrior-stamina-hit-damage");
     }
 
-    const int damage = saturateToShort(raw);
+    // A blow that lands costs at least a point, or two weak fighters would never finish.
+    const int damage = blocked ? 0 : std::max<int>(saturateToShort(raw), 1);
     hitMessage->addDamage(damage);
     healthBar->update(damage, true);
     alterHealth(-damage);
