@@ -45,6 +45,8 @@ void GameScene::prepareForBattle() {
     stopFollowing();
     if (questInProgress || !nextQuest)
         return;
+    // A test battle leaves its formation behind, which may have no place for this crew.
+    hub().setCurrentQuestPirateLayoutHint({});
     for (const auto& pirate : hub().getMissionTeam()) {
         pirate->setHealth(pirate->getStamina());
         pirate->setHighSpeed();

@@ -117,15 +117,12 @@ void StoryEvents::onFundsLow() {
 void StoryEvents::showHighscoreWindow() {
     showHighscore = true;
     play({delay(highscoreDelaySeconds),
-          windowStep([this](action::IInfiniteAction& step) { openHighscoreAction(step); }),
-          call([] { mainHud().setMenuEnabled(true); })});
+          windowStep([this](action::IInfiniteAction& step) { openHighscoreAction(step); })});
 }
 
 void StoryEvents::openHighscoreAction(action::IInfiniteAction& step) {
     showHighscore = false;
     mainHud().attachHighscoreCalculationWindow(&step);
-    // The menu would open a second window over this one, and resume the game under it.
-    mainHud().setMenuEnabled(false);
 }
 
 } // namespace controller

@@ -61,7 +61,9 @@ void Ship::startSailingModifier() {
 }
 
 void Ship::startQuest() {
-    mainHud().startQuest(island().getNextQuest());
+    // The console can send the ship out without a quest.
+    if (island().isQuestInProgress())
+        mainHud().startQuest(island().getNextQuest());
 }
 
 void Ship::releasePirates() {

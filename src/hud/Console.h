@@ -10,7 +10,8 @@ class Console : public engine::ColorLayer {
 public:
     explicit Console(Callback onClose = {});
 
-    /// Runs a command line against the running game; an unknown command does nothing.
+    /// Runs a command line against the running game; an unknown command does nothing, and neither does one that
+    /// would break the quest in progress or open a window over another.
     static void checkCommand(const std::string& line);
 
 private:

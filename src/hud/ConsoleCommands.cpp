@@ -8,7 +8,9 @@
 #include "controller/StoryEvents.h"
 #include "creatures/Pirate.h"
 #include "creatures/Ship.h"
+#include "engine/Platform.h"
 #include "factories/EnemyFactory.h"
+#include "factories/QuestFactory.h"
 #include "hud/FrameRateDisplay.h"
 #include "hud/MainHUD.h"
 #include "quest/BattleScenario.h"
@@ -64,8 +66,10 @@ void fillIsland(Argument) {
 }
 
 void passMonth(Argument month) {
-    island().getRoundTimer()->setMonth(parseInt(*month));
-    island().getRoundTimer()->nextMonth();
+    controller::RoundTimer& calendar = *island().getRoundTimer();
+    calendar.setMonth(parseInt(*month));
+    calendar.nextMonth();
+    mainHud().updateGameTime(calendar.getYear(), calendar.getMonth(), calendar.getWeek());
 }
 
 void setSecondsPerDay(Argument seconds) {
@@ -87,9 +91,10 @@ void sailAway(Argument) {
         ship->sailAway();
 }
 
+/// Cuts a voyage short, but leaves a crew that is still on its way to the harbour alone.
 void sailHome(Argument) {
-    if (const Shared<creatures::Ship> ship = island().getShip())
-        ship->sailHome();
+    if (!island().isQuestInProgress() || std::ranges::all_of(hub().getMissionTeam(), &creatures::Pirate::isAway))
+        hub().finishQuest();
 }
 
 void showFrameRate(Argument) {
@@ -110,6 +115,11 @@ void startTestBattle(Argument) {
     const auto scenario = make<quest::BattleScenario>(
         quest::BattleScenario::LAND, factories::EnemyFactory::s_instance->getRandomSeaEnemies(enemyCount, enemyLevel));
     enlistEveryPirate();
+    // No homecoming follows a test battle, so the last one's fallen and formation are still there.
+    for (const Shared<creatures::Pirate>& pirate : hub().getMissionTeam())
+        if (!pirate->isAlive())
+            pirate->setHealth(pirate->getStamina());
+    hub().setCurrentQuestPirateLayoutHint({});
     mainHud().attachTacticsMap(scenario);
 }
 
@@ -119,7 +129,18 @@ void showRewards(Argument failure) {
     mainHud().attachQuestRewardWindow(!failure);
 }
 
+bool isStoryQuest(const std::string& id) {
+    return !factories::QuestFactory::s_instance->getQuestName(id).empty();
+}
+
+void addStoryQuest(Argument id) {
+    if (isStoryQuest(*id))
+        mainHud().addQuestById(*id);
+}
+
 void showAfterQuest(Argument id) {
+    if (!isStoryQuest(*id))
+        return;
     const auto offer = make<quest::QuestListEntry>(*id, 1, 1, quest::BattleScenario::SEA, true);
     offer->setQuestId(*id);
     island().setNextQuest(offer);
@@ -131,13 +152,20 @@ void showHighscore(Argument) {
     island().setGameFinished(true);
 }
 
+/// What a command cannot run without.
+enum Need {
+    needsArgument = 1,
+    /// It would take away the ship, the crew or the rewards of the quest in progress.
+    needsNoQuest = 2,
+    /// Windows do not stack: closing either would resume the game under the other.
+    needsNoWindow = 4,
+};
+
 struct Command {
     std::string_view name;
     void (*run)(Argument);
-    bool needsArgument = false;
+    int needs = 0;
 };
-
-constexpr bool needsArgument = true;
 
 constexpr Command commands[] = {
     {"allstories", [](Argument) { hub().getStoryEvents()->runTestSequence(); }},
@@ -149,26 +177,26 @@ constexpr Command commands[] = {
     {"firstrun", [](Argument) { resetFirstRunFlag(); }},
     {"erasesaves", [](Argument) { resetFirstRunFlag(); }},
     {"month", passMonth, needsArgument},
-    {"saila", sailAway},
-    {"sailh", sailHome},
-    {"ship", [](Argument id) { island().attachShip(*id); }, needsArgument},
+    {"saila", sailAway, needsNoQuest},
+    {"sailh", sailHome, needsNoWindow},
+    {"ship", [](Argument id) { island().attachShip(*id); }, needsArgument | needsNoQuest},
     {"rndquest", addRandomQuests},
     {"testquest", addTestQuest},
-    {"quest", [](Argument id) { mainHud().addQuestById(*id); }, needsArgument},
+    {"quest", addStoryQuest, needsArgument},
     {"fps", showFrameRate},
     {"sailfaster", sailFaster},
     {"secondsperday", setSecondsPerDay, needsArgument},
     {"additem", [](Argument id) { island().addInventoryItem(*id, 1); }, needsArgument},
     {"lotsofitems", addLotsOfItems},
     {"fameseq", [](Argument level) { hub().getStoryEvents()->runFameSequence(parseInt(*level)); }, needsArgument},
-    {"gotobattle", startTestBattle},
+    {"gotobattle", startTestBattle, needsNoQuest | needsNoWindow},
     {"exit", [](Argument) { BosunvaleActivity::exitGame(); }},
-    {"rewards", showRewards},
+    {"rewards", showRewards, needsNoQuest | needsNoWindow},
     {"enablebuilding", [](Argument id) { mainHud().enableBuilding(*id); }, needsArgument},
     {"enableallbuildings", [](Argument) { mainHud().enableAllBuildings(); }},
-    {"afterquest", showAfterQuest, needsArgument},
+    {"afterquest", showAfterQuest, needsArgument | needsNoQuest | needsNoWindow},
     {"addxp", addXp, needsArgument},
-    {"highscore", showHighscore},
+    {"highscore", showHighscore, needsNoWindow},
     {"addevent", [](Argument id) { mainHud().addEventById(parseInt(*id)); }, needsArgument},
 };
 
@@ -183,10 +211,17 @@ std::string toLowerAscii(std::string word) {
 
 void Console::checkCommand(const std::string& line) {
     const std::vector<std::string> words = string_split(line, ' ');
-    if (words.empty())
+    // The box keeps the keyboard when a battle begins or the game is left.
+    if (words.empty() || hub().getActiveScene() != BosunvaleActivity::GAME_SCENE)
         return;
     const auto command = std::ranges::find(commands, toLowerAscii(words[0]), &Command::name);
     const auto argument = words.size() > 1 ? std::optional(words[1]) : std::nullopt;
-    if (command != std::end(commands) && (argument || !command->needsArgument))
+    if (command == std::end(commands) || (command->needs & needsArgument && !argument))
+        return;
+    if (command->needs & needsNoQuest && island().isQuestInProgress())
+        mainHud().addMessage(localized("bottleMessageQuestInProgress"));
+    else if (command->needs & needsNoWindow && mainHud().isSomethingAttached())
+        engine::log("Console: close the open window first");
+    else
         command->run(argument);
 }

@@ -108,14 +108,12 @@ void MainHUD::detachPauseWindow() {
 }
 
 void MainHUD::attachHighscoreCalculationWindow(action::IInfiniteAction* storyStep) {
-    setGameOnPause();
-    setSomethingAttached(true);
+    pauseForWindow();
     highscoreWindow->onAttach(storyStep);
 }
 
 void MainHUD::detachHighscoreCalculationWindow() {
-    resumeGameFromPause();
-    setSomethingAttached(false);
+    onUIWindowClose();
     highscoreWindow->onDetach();
 }
 

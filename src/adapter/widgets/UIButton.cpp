@@ -2,11 +2,25 @@
 
 #include "Shortcuts.h"
 
+namespace {
+
+/// The part of a row that is scrolled out of its list cannot be seen, so it cannot be pressed.
+bool isClippedAway(const engine::Node& node, engine::Vec2 point) {
+    for (const engine::Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent()) {
+        const engine::Size size = ancestor->getSize();
+        if (ancestor->clipsChildren() && !ancestor->toScene().bounds({0, 0, size.width, size.height}).contains(point))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 UIButton::UIButton(float x, float y, const std::string& image, Callback callback)
     : Sprite(x, y, picture(image)), callback(std::move(callback)) {}
 
 bool UIButton::checkButtonAction(const TouchEvent& event) {
-    if (!isVisible() || hidden || isParentHidden() || !isUnder(event))
+    if (!isVisible() || hidden || isParentHidden() || !isUnder(event) || isClippedAway(*getNode(), event.getPoint()))
         return false;
     if (event.isDown())
         hover();

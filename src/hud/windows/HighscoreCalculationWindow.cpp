@@ -54,9 +54,7 @@ void HighscoreCalculationWindow::onAttach(action::IInfiniteAction* storyStep) {
     createInformation();
     setVisible(true);
     setIgnoreUpdate(false);
-    // The console opens the window without a step, and must not leave one waiting for ever.
-    if (storyStep)
-        storyAction = storyStep;
+    storyAction = storyStep;
     mainHud().registerAnonymousTouchArea(okButton,
                                          [](const Shared<Sprite>&, const TouchEvent&) { return onOkButtonClicked(); });
 }
