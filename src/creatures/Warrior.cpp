@@ -11,6 +11,7 @@ namespace creatures {
 namespace {
 
 constexpr int maxLuck = 100;
+constexpr int jumpTag = 4;
 constexpr int guardFrames = 2;
 constexpr int strikeFrames = 4;
 constexpr int strikeFrameMilliseconds = 150;
@@ -20,12 +21,12 @@ constexpr int strikeFrameMilliseconds = 150;
 Warrior::Warrior(float x, float y, const Shared<TiledTextureRegion>& region)
     : Human(x, y, region), hitMessage(add<stats::HitMessage>()), healthBar(add<stats::HealthBar>()),
       guardMilliseconds(resources().getInteger("defend-animation-duration")) {
-    // The places are those of a figure 32 points high; a boss carries both further out.
-    const engine::Vec2 extra{std::max(getWidth() - 36, 0.f), std::max(getHeight() - 32, 0.f)};
-    hitMessage->setPosition(30 + extra.x, 2);
+    // The places are those of a figure 36 points wide; a boss carries both further out, over the head of its follower.
+    const float extraWidth = std::max(getWidth() - 36, 0.f);
+    hitMessage->setPosition(30 + extraWidth, 2);
     hitMessage->setZIndex(15);
     hitMessage->setMonster(true);
-    healthBar->setPosition(engine::Vec2{35, 22} + extra);
+    healthBar->setPosition(35 + extraWidth, 22);
     healthBar->setZIndex(10);
     hideHealthBar();
 }
@@ -115,7 +116,10 @@ void Warrior::hideHealthBar() {
 
 void Warrior::jumpTo(float x, float y, float seconds, float delaySeconds) {
     constexpr float hop = 10;
-    run(sequence(delay(delaySeconds), bezierTo(seconds, {getX(), getY() - hop}, {x, y - hop}, {x, y})));
+    // Two jumps at once would add up, and end at neither point.
+    getNode()->stopAction(jumpTag);
+    run(tagged(jumpTag,
+               sequence(delay(delaySeconds), bezierTo(seconds, {getX(), getY() - hop}, {x, y - hop}, {x, y}))));
 }
 
 } // namespace creatures

@@ -12,6 +12,10 @@ namespace factories {
 namespace {
 
 constexpr int sheetColumns = 7;
+/// The point of its tile that an enemy puts on its place: enemies of every size then stand level with the pirate whom
+/// they face, and leave room for the pirate's weapon.
+constexpr float standFromLeft = 6;
+constexpr float standFromBottom = 15;
 
 /// From `low` up to but without `high`; `high` when there is nothing between them.
 int randomBetween(int low, int high) {
@@ -46,6 +50,7 @@ void EnemyFactory::loadEnemies() {
 
 Shared<creatures::Warrior> EnemyFactory::createWarriorFromData(const WarriorData& data) {
     auto enemy = make<creatures::Warrior>(0, 0, picture(data.file, sheetColumns, 1));
+    enemy->setAnchor(standFromLeft / enemy->getWidth(), 1 - standFromBottom / enemy->getHeight());
     enemy->setWeaponSound(data.weaponSoundId);
     enemy->setStamina(data.stamina);
     enemy->setHealth(data.stamina);

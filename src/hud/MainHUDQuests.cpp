@@ -34,14 +34,6 @@ quest::QuestRewards currentRewards() {
     return island().getNextQuest()->getQuestRewards();
 }
 
-/// "R::id::event07" gives 7; a last piece that does not begin with "event" gives 1.
-int parseEventNumber(const std::string& reward) {
-    const std::string prefix = "event";
-    const std::size_t colon = reward.rfind(':');
-    const std::string piece = colon == std::string::npos ? reward : reward.substr(colon + 1);
-    return piece.starts_with(prefix) ? parseInt(piece.substr(prefix.size())) : 1;
-}
-
 } // namespace
 
 void MainHUD::addQuest(const Shared<quest::QuestListEntry>& offer) {
@@ -135,7 +127,7 @@ void MainHUD::attachAfterQuestWindow() {
         afterQuestWindow->addDecoration(rewards.decoration);
     }
     if (!rewards.event.empty()) {
-        addEventById(parseEventNumber(rewards.event));
+        addEventById(quest::parseEventNumber(rewards.event));
         afterQuestWindow->addEvent(rewards.event);
     }
     if (!rewards.item.empty()) {

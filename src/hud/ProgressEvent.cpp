@@ -25,6 +25,9 @@ void ChestEvent::openChest() {
 
 BattleEvent::BattleEvent(int x, const Shared<quest::BattleScenario>& scenario)
     : ProgressEvent(x, scenario->getProgressBarTexture()), scenario(scenario) {
+    // A boss is shrunk to the strip.
+    constexpr float tallest = 32;
+    setScale(std::min(tallest / getHeight(), 1.f));
     constexpr int guardFrameMilliseconds = 250;
     if (scenario->getType() != quest::BattleScenario::SHIP)
         animate(guardFrameMilliseconds, 0, 2, true);

@@ -1,4 +1,4 @@
-"""The three battle sites. Fighters stand between y 125 and 215, so that band is kept quiet."""
+"""The three battle sites. Fighters stand between y 100 and 190, so that band is kept quiet."""
 
 import random
 
@@ -23,22 +23,22 @@ def seascape(horizon, ramp, seed, clouds, swell=26):
 
 
 def open_sea():
-    image = seascape(102, water.DEEP, 1, ((70, 102, 170, 44), (330, 102, 200, 34), (220, 68, 70, 17),
-                                          (430, 62, 90, 22), (130, 34, 80, 18), (320, 26, 56, 12)), swell=36)
-    for x, y, width, height in ((446, 130, 70, 14), (440, 252, 110, 26), (30, 280, 110, 30)):
+    image = seascape(84, water.DEEP, 1, ((70, 84, 170, 40), (330, 84, 200, 32), (220, 56, 70, 17),
+                                          (430, 50, 90, 20), (130, 34, 80, 18), (320, 26, 56, 12)), swell=36)
+    for x, y, width, height in ((446, 108, 70, 14), (440, 252, 110, 26), (30, 280, 110, 30)):
         water.shoal(image, x, y, width, height, x)
-    stand(image, sky.isle(90, 18, 4, 0.62), 232, 103)
-    stand(image, sky.isle(150, 44, 2, 0.3), 392, 105)
-    stand(image, ships.ship(66), 62, 114)
-    water.wake(image, 58, 114, 50)
-    for x, y, width, height in ((474, 124, 26, 24), (460, 128, 28, 38), (442, 131, 18, 14), (452, 250, 44, 30), (420, 254, 22, 12),
+    stand(image, sky.isle(90, 18, 4, 0.62), 232, 85)
+    stand(image, sky.isle(150, 40, 2, 0.3), 392, 87)
+    stand(image, ships.ship(66), 62, 94)
+    water.wake(image, 58, 94, 50)
+    for x, y, width, height in ((474, 102, 26, 24), (460, 106, 28, 38), (442, 109, 18, 14), (452, 250, 44, 30), (420, 254, 22, 12),
                                 (30, 292, 50, 30)):
         stand(image, land.rock(width, height, x), x, y)
         water.wake(image, x, y, width + 6, x)
-    stand(image, gear.GULL, 461, 91)
+    stand(image, gear.GULL, 461, 69)
     stand(image, gear.BARREL.crop((0, 0, 18, 12)), 96, 240)
     water.wake(image, 96, 240, 20)
-    sky.gulls(image, ((150, 66), (164, 72), (292, 60)))
+    sky.gulls(image, ((150, 52), (164, 58), (292, 46)))
     return image
 
 
@@ -71,33 +71,33 @@ def _idol():
 
 def shore():
     """The crew rows in along y 250 and leaps ashore, so the water reaches up to there."""
-    image = seascape(88, water.LAGOON, 5, ((60, 88, 150, 32), (170, 62, 64, 15), (400, 50, 120, 28), (90, 30, 70, 16)))
-    stand(image, sky.isle(270, 78, 3, 0.25), 270, 108)
+    image = seascape(70, water.LAGOON, 5, ((60, 70, 150, 32), (170, 52, 64, 15), (400, 50, 120, 28), (90, 30, 70, 16)))
+    stand(image, sky.isle(270, 62, 3, 0.25), 290, 88)
     put(image, water.sea(WIDTH, 110, water.LAGOON[::-1][1:], 6, 28), 0, 210)
     x = np.arange(WIDTH)
     ground = image.copy()
     water.beach(ground, 219 + 5 * np.sin(x / 47) + 34 / (1 + np.exp(-(x - 350) / 36)), 3, seawards=1)
     rows = np.mgrid[:HEIGHT, :WIDTH][0]
-    put(image, clipped(ground, as_mask(rows > 106)), 0, 0)
+    put(image, clipped(ground, as_mask(rows > 84)), 0, 0)
     verge = rows + noise(WIDTH, HEIGHT, 26, 9, 2) * 14 + noise(WIDTH, HEIGHT, 2, 4, 3) * 5
-    for colour, reach in ((SAND[1], 134), (GRASS[3], 130), (GRASS[2], 125)):
-        put(image, clipped(blank(WIDTH, HEIGHT, colour), as_mask((verge < reach) & (rows > 102))), 0, 0)
+    for colour, reach in ((SAND[1], 112), (GRASS[3], 108), (GRASS[2], 103)):
+        put(image, clipped(blank(WIDTH, HEIGHT, colour), as_mask((verge < reach) & (rows > 80))), 0, 0)
     chance = random.Random(4)
-    for ramp, base, flowers in ((land.GLOOMY, 106, 0), (land.SHADED, 113, 1)):
+    for ramp, base, flowers in ((land.GLOOMY, 84, 0), (land.SHADED, 91, 1)):
         for left in range(-10, WIDTH + 20, 37):
             height = chance.randint(9, 15) + int(abs(left - 200) / 11) - flowers * 3
             stand(image, land.bush(chance.randint(38, 54), height, ramp, left, flowers * chance.randrange(3)),
                   left + flowers * 17, base + chance.randrange(3))
-    stand(image, _idol(), 372, 119)
-    for left, foot, height, lean in ((22, 120, 58, 12), (112, 114, 40, -8), (420, 116, 50, -10), (462, 126, 70, -8)):
+    stand(image, _idol(), 372, 97)
+    for left, foot, height, lean in ((22, 100, 50, 12), (112, 92, 36, -8), (420, 94, 42, -10), (462, 106, 58, -8)):
         cast_shadow(image, left + 12, foot + 5, 46, 8, 36)
         land.palm(image, left, foot, height, lean, left)
-    for left, foot in ((58, 119), (352, 122), (394, 122), (268, 116)):
+    for left, foot in ((58, 97), (352, 100), (394, 100), (268, 94)):
         land.fern(image, left, foot, 17, land.SUNNY, left)
     for left, foot, part in ((452, 236, land.rock(36, 22, 2)), (428, 240, land.rock(16, 9, 3)), (392, 232, gear.CHEST)):
         cast_shadow(image, left + 3, foot - 1, part.width + 6, 6)
         stand(image, part, left, foot)
-    sky.gulls(image, ((132, 58), (204, 54)))
+    sky.gulls(image, ((150, 42), (204, 48)))
     return image
 
 
@@ -129,14 +129,14 @@ def _rail(image, top, height):
 def _mast(image, x, foot):
     draw = pen(image)
     feet = [x + 26 + 9 * shroud for shroud in range(4)]
-    for y in range(4, 94, 7):
-        share = (y + 30) / 124
+    for y in range(4, 76, 7):
+        share = (y + 30) / 106
         draw.line((x + (feet[0] - x) * share, y, x + (feet[-1] - x) * share, y), fill=WOOD[1])
     for end in feet:
-        draw.line((x, -30, end, 94), fill=WOOD[0])
+        draw.line((x, -30, end, 76), fill=WOOD[0])
     cast_shadow(image, x + 7, foot, 36, 8)
     stand(image, outlined(post(12, foot + 2, OAK, x), WOOD[0]), x, foot)
-    for y in (72, 76, 80):
+    for y in (62, 66, 70):
         put(image, rope(14), x - 7, y)
     stand(image, outlined(plank(18, 6, DARK_WOOD), INK[1]), x, foot + 2)
     mask, draw = new_mask(150, 62)
@@ -147,8 +147,8 @@ def _mast(image, x, foot):
         pen(cloth).line(spline([(seam, 0), (seam + 4, 30), (seam, 61)]), fill=SAND[1])
     cloth.paste(TEAL[1], mask=ImageChops.subtract(rim(mask, 0, 8), rim(mask, 0, 4)))
     put(cloth, enlarged(grid(ships.COMPANY[3]), 3), 60, 12)
-    put(image, outlined(clipped(cloth, mask), WOOD[1]), x - 75, 0)
-    put(image, gear.LANTERN, x - 14, 84)
+    put(image, outlined(clipped(cloth, mask), WOOD[1]), x - 75, -6)
+    put(image, gear.LANTERN, x - 14, 72)
 
 
 def _ship_side(image, top):
@@ -167,23 +167,23 @@ def _ship_side(image, top):
 
 
 def ship_deck():
-    image = seascape(80, water.DEEP, 9, ((230, 80, 170, 36), (440, 80, 110, 22), (20, 80, 100, 20), (240, 30, 70, 15)))
-    stand(image, sky.isle(80, 16, 5, 0.5), 290, 81)
-    stand(image, ships.ship(52), 190, 93)
-    _rail(image, 93, 10)
-    put(image, outlined(plank(WIDTH + 4, 10, (TEAL[0], TEAL[0], TEAL[1]), 2), WOOD[0]), -3, 103)
-    put(image, _deck(115, 246), 0, 115)
+    image = seascape(62, water.DEEP, 9, ((230, 62, 170, 26), (440, 62, 110, 22), (20, 62, 100, 20), (240, 30, 70, 15)))
+    stand(image, sky.isle(80, 16, 5, 0.5), 280, 63)
+    stand(image, ships.ship(52), 190, 75)
+    _rail(image, 75, 10)
+    put(image, outlined(plank(WIDTH + 4, 10, (TEAL[0], TEAL[0], TEAL[1]), 2), WOOD[0]), -3, 85)
+    put(image, _deck(97, 246), 0, 97)
     put(image, gear.hatch(58, 16), 250, 208)
     put(image, gear.hatch(44, 13), 84, 211)
     for x in (70, 366):
-        _mast(image, x, 121)
-    for x, foot, part in ((14, 122, gear.crate(20)), (36, 122, gear.BARREL), (150, 121, gear.CANNON),
-                          (176, 121, gear.SHOT), (296, 121, mirrored(gear.CANNON)), (440, 121, gear.BARREL),
-                          (464, 126, gear.crate(22)), (448, 128, gear.BARREL), (398, 124, gear.COIL),
+        _mast(image, x, 103)
+    for x, foot, part in ((14, 104, gear.crate(20)), (36, 104, gear.BARREL), (150, 103, gear.CANNON),
+                          (176, 103, gear.SHOT), (296, 103, mirrored(gear.CANNON)), (440, 103, gear.BARREL),
+                          (464, 108, gear.crate(22)), (448, 110, gear.BARREL), (398, 106, gear.COIL),
                           (40, 226, gear.COIL), (452, 228, gear.CHEST)):
         cast_shadow(image, x + 2, foot - 1, part.width + 4, 6)
         stand(image, part, x, foot)
-    stand(image, gear.GULL, 250, 95)
+    stand(image, gear.GULL, 250, 77)
     _rail(image, 230, 12)
     _ship_side(image, 244)
     return image
