@@ -30,7 +30,8 @@ Pirate::Pirate(float x, float y, const Shared<TiledTextureRegion>& region)
       defaultWeapon(hub().getItemPool()->getItem(Item::defaultWeaponId)),
       rangedWaitTurns(resources().getInteger("ranged-weapon-wait-rounds")) {
     hitMessage->setMonster(false);
-    hitMessage->setPosition(-15, 2);
+    // Any further left, and the numbers would seem to belong to a pirate of the line above.
+    hitMessage->setPosition(4, 2);
     healthBar->setPosition(-10, 22);
     resetLevelValue();
     placeItem(hub().getItemPool()->getItem(Item::defaultWeaponId));

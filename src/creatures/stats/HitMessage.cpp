@@ -11,9 +11,18 @@ namespace {
 
 constexpr Color monsterDamageColor{1, 0.1f, 0.1f};
 constexpr Color pirateDamageColor{0.1f, 0.1f, 0.1f};
+constexpr engine::Vec2 rimOffsets[] = {{-0.75f, -0.75f}, {0.75f, -0.75f}, {-0.75f, 0.75f}, {0.75f, 0.75f}};
 
 engine::ActionPtr floatUp(float delaySeconds) {
     return sequence(delay(delaySeconds), moveBy(0.8f, {0, -10}));
+}
+
+void addFloatingNumber(Sprite& parent, engine::Vec2 position, const std::string& text, const Color& color) {
+    Text& number = *parent.add<Text>(position.x, position.y, boldFont(), text, 12, HAlign::Center, VAlign::Center);
+    number.setColor(color);
+    number.setAlpha(0);
+    number.run(floatUp(0.2f));
+    number.run(sequence(delay(0.1f), fadeIn(0.1f), fadeOut(0.4f), call([&number] { number.detachSelf(); })));
 }
 
 } // namespace
@@ -30,11 +39,11 @@ HitMessage::HitMessage()
 void HitMessage::addDamage(int amount) {
     if (amount == 0)
         return;
-    Text& number = *add<Text>(0, 0, boldFont(), "-" + toString(amount), 12, HAlign::Center, VAlign::Center);
-    number.setColor(monster ? monsterDamageColor : pirateDamageColor);
-    number.setAlpha(0);
-    number.run(floatUp(0.2f));
-    number.run(sequence(delay(0.1f), fadeIn(0.1f), fadeOut(0.4f), call([&number] { number.detachSelf(); })));
+    const std::string text = "-" + toString(amount);
+    // A white rim keeps the number readable on water, planks and other fighters.
+    for (const engine::Vec2 offset : rimOffsets)
+        addFloatingNumber(*this, offset, text, colors::white);
+    addFloatingNumber(*this, {}, text, monster ? monsterDamageColor : pirateDamageColor);
 }
 
 void HitMessage::showAction(Kind kind) {

@@ -4,11 +4,24 @@
 #include "adapter/entity/Text.h"
 
 namespace hud::controls {
+namespace {
+
+constexpr engine::Rect captionArea{3, 2, 82, 15};
+constexpr engine::Rect iconArea{3, 16, 82, 43};
+constexpr float largestIconScale = 2.5f;
+
+} // namespace
 
 UnlockedItem::UnlockedItem(float x, float y, const Shared<TiledTextureRegion>& region, const std::string& caption)
-    : icon(add<TiledSprite>(20, 0, region)) {
-    icon->setScale(0.8f);
-    tinted(add<Text>(45, 2, normalFont(), caption, 12, 85, HAlign::Center, VAlign::Top), colors::black);
+    : icon(add<TiledSprite>(iconArea.center().x, iconArea.center().y, region)) {
+    icon->setAnchor(0.5f, 0.5f);
+    const float scale =
+        std::min({iconArea.width / icon->getWidth(), iconArea.height / icon->getHeight(), largestIconScale});
+    icon->setScale(scale);
+    icon->setAntialiased(scale < 1);
+    tinted(add<Text>(captionArea.center().x, captionArea.center().y, normalFont(), caption,
+                     engine::Size{captionArea.width, captionArea.height}, HAlign::Center, VAlign::Center, 12),
+           colors::black);
     Sprite::setPosition(x, y);
 }
 

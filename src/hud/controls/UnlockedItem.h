@@ -4,7 +4,7 @@
 
 namespace hud::controls {
 
-/// One reward of the after-quest window: a small picture with a caption.
+/// One reward of the after-quest window: a caption over a picture, both fitted into the frame.
 class UnlockedItem : public Sprite {
 public:
     UnlockedItem(float x, float y, const Shared<TiledTextureRegion>& region, const std::string& caption);

@@ -19,11 +19,6 @@ namespace {
 
 constexpr engine::Vec2 framePositions[] = {{15, 45}, {105, 45}, {195, 45}, {15, 110}, {105, 110}, {195, 110}};
 
-void fit(Sprite& icon, float scale, engine::Vec2 position) {
-    icon.setScale(scale);
-    icon.setPosition(position);
-}
-
 } // namespace
 
 AfterQuestWindow::AfterQuestWindow() : Window(localized("afterQuestUnlockWindowTitle")) {
@@ -32,17 +27,16 @@ AfterQuestWindow::AfterQuestWindow() : Window(localized("afterQuestUnlockWindowT
     okButton = add<TiledSprite>(116, 182, icons().getButton(pools::IconPool::OK_BUTTON));
 }
 
-Sprite& AfterQuestWindow::fill(Slot slot, const Shared<TiledTextureRegion>& region, const std::string& name) {
+void AfterQuestWindow::fill(Slot slot, const Shared<TiledTextureRegion>& region, const std::string& name) {
     auto& entry = unlockedItems[slot];
     detachChild(entry);
     entry = add<controls::UnlockedItem>(0, 0, region, name);
     entry->setPosition(framePositions[slot]);
-    return *entry->getIcon();
 }
 
 void AfterQuestWindow::addShip(const std::string& id) {
     if (const auto ship = factories::ShipFactory().createShip(id))
-        fit(fill(SHIP, ship->getTextureRegion(), ship->getName()), 0.7f, {25, 5});
+        fill(SHIP, ship->getTextureRegion(), ship->getName());
 }
 
 void AfterQuestWindow::addPanel(Slot slot, const std::string& id) {
@@ -57,12 +51,12 @@ void AfterQuestWindow::addEvent(const std::string& eventReward) {
     if (!pools::EventPool::isKnown(number))
         return;
     const auto event = pools::EventPool::getEvent(number);
-    fit(fill(EVENT, event->getIcon(), event->getName()), 0.2f, {15, 0});
+    fill(EVENT, event->getIcon(), event->getName());
 }
 
 void AfterQuestWindow::addItem(const std::string& id) {
     if (const auto item = hub().getItemPool()->getItem(id))
-        fit(fill(ITEM, item->getTextureRegion(), item->getName()), 2.5f, {25, 20});
+        fill(ITEM, item->getTextureRegion(), item->getName());
 }
 
 void AfterQuestWindow::clearContents() {

@@ -32,8 +32,7 @@ private:
     enum Slot { SHIP, BUILDING, DECORATION, EVENT, BUILDING2, ITEM, slotCount };
 
     void addPanel(Slot slot, const std::string& id);
-    /// Returns the entry's picture.
-    Sprite& fill(Slot slot, const Shared<TiledTextureRegion>& region, const std::string& name);
+    void fill(Slot slot, const Shared<TiledTextureRegion>& region, const std::string& name);
 
     std::array<Shared<controls::UnlockedItem>, slotCount> unlockedItems;
     Shared<TiledSprite> okButton;

@@ -16,8 +16,9 @@ void QuestWindow::show() {
     UIWindow::show();
     for (const auto& offer : getQuests()) {
         offer->updateQuestDifficulty(island().getLevelOfHighestPirate());
+        // The first story quest comes after the three first offers: the tip points at the fourth row's coin.
         if (offer->isStorylineQuest())
-            TipBalloonManager::s_instance->attachTipAt(167, 234, getScene(), "tip-story-quest-icon");
+            TipBalloonManager::s_instance->attachTipAt(126, 197, getScene(), "tip-story-quest-icon");
     }
 }
 
