@@ -27,10 +27,14 @@ void TipBalloonManager::attachTipAt(float x, float y, Scene* scene, const std::s
     tip->setPosition(x, y);
     openTips.push_back({scene->weak_from_this(), tip});
     scene->registerAnonymousTouchArea(tip->getTextBox(), [this](const Shared<Sprite>&, const TouchEvent& event) {
-        if (event.isDown())
-            clearTips();
-        return true;
+        return detachBalloonCallback(event);
     });
+}
+
+bool TipBalloonManager::detachBalloonCallback(const TouchEvent& event) {
+    if (event.isDown())
+        clearTips();
+    return true;
 }
 
 void TipBalloonManager::clearTips() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Scene;
+class TouchEvent;
 
 namespace balloon {
 class SpeechBalloon;
@@ -27,6 +28,8 @@ public:
     void forgetShownTips() { shownTips.clear(); }
 
 private:
+    bool detachBalloonCallback(const TouchEvent& event);
+
     /// The scene owns the balloon, so a tip goes with it.
     struct OpenTip {
         Weak<Scene> scene;

@@ -116,7 +116,7 @@ void StoryEvents::openMessage(const MessageWindowDefinition& definition, action:
     // The HUD may keep the window for longer than the story and its steps live.
     const auto onEnd = [weakStory = weak_from_this(), &step] {
         if (const Shared<StoryEvents> story = weakStory.lock()) {
-            story->closeMessageWindow();
+            story->continueStorySequence();
             step.setDoneSignal();
         }
     };
@@ -128,11 +128,14 @@ void StoryEvents::openMessage(const MessageWindowDefinition& definition, action:
     mainHud().setMenuEnabled(false);
 }
 
+void StoryEvents::continueStorySequence() {
+    if (messageWindow)
+        closeMessageWindow();
+}
+
 void StoryEvents::closeMessageWindow() {
-    if (expect(messageWindow != nullptr)) {
-        std::exchange(messageWindow, {})->close();
-        engine::log("StoryEvent->Detaching Window");
-    }
+    std::exchange(messageWindow, {})->close();
+    engine::log("StoryEvent->Detaching Window");
     playSound("R::id::fxButton1");
     onGameResume();
     mainHud().resumeGameFromPause();

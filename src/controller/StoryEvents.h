@@ -89,6 +89,7 @@ private:
     /// A step that opens a window and lasts until it is signalled.
     static engine::ActionPtr windowStep(std::function<void(action::IInfiniteAction&)> open);
     void openMessage(const MessageWindowDefinition& definition, action::IInfiniteAction& step);
+    void continueStorySequence();
     void closeMessageWindow();
     void openHighscoreAction(action::IInfiniteAction& step);
 

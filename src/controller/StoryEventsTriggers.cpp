@@ -4,10 +4,10 @@
 #include "Analytics.h"
 #include "GameScene.h"
 #include "Shortcuts.h"
-#include "adapter/entity/Text.h"
 #include "engine/Actions.h"
 #include "factories/PanelFactory.h"
 #include "factories/StorySequences.h"
+#include "hud/FlyingAmount.h"
 #include "hud/MainHUD.h"
 #include "structures/Panel.h"
 
@@ -17,24 +17,6 @@ namespace controller {
 namespace {
 
 constexpr float highscoreDelaySeconds = 45;
-constexpr float boostFlightSeconds = 0.6f;
-
-/// The amount appears large in the middle of the screen and flies to the gold display.
-void flyAmountToMoney(int amount) {
-    constexpr float magnification = 10;
-    constexpr engine::Vec2 moneyDisplay{457, 12};
-
-    Text* const label = tinted(mainHud().add<Text>(200, 150, pools::Fonts::boldFile, toString(amount), 12,
-                                                   HAlign::Center, VAlign::Center),
-                               colors::black)
-                            .get();
-    label->setAlpha(0);
-    label->getNode()->setScale(label->getNode()->getScale() * magnification);
-    label->run(
-        sequence(together(fadeTo(0.3f, 200), scaleTo(0.3f, {0.5f, -0.5f}),
-                          easeOut(moveTo(boostFlightSeconds, moneyDisplay), 1), sequence(delay(0.4f), fadeTo(0.2f, 0))),
-                 call([label] { label->detachSelf(); })));
-}
 
 } // namespace
 
@@ -111,7 +93,7 @@ void StoryEvents::onFundsLow() {
         island().addMoney(amount);
     };
     play({createNewWindowActionStrings(text, localized("money-boost-title"), picture("gold.png")),
-          sequence(call([amount] { flyAmountToMoney(amount); }), delay(boostFlightSeconds), call(pay))});
+          sequence(call([amount] { hud::flyAmountToMoney(amount); }), delay(hud::amountFlightSeconds), call(pay))});
 }
 
 void StoryEvents::showHighscoreWindow() {

@@ -17,6 +17,10 @@ namespace {
 
 constexpr float awayY = -100;
 constexpr int portraitTile = 4;
+constexpr float margin = 10;
+constexpr float widestInfo = 200;
+/// The icon in the middle of the top bar hangs into this one.
+constexpr float clearOfTopIconX = 266;
 
 } // namespace
 
@@ -26,8 +30,10 @@ DetailBar::DetailBar(float topBarHeight) : restY(static_cast<int>(topBarHeight +
     add<Sprite>(1, 3, picture("detailMiniIconBack.png"));
     title = MainHUD::createBoldText(35, 2, "");
     Sprite::attachChild(title);
-    info = tinted(add<Text>(visibleArea().width - 10, 2, normalFont(), "", 13, 200, HAlign::Right, VAlign::Top),
-                  colors::black);
+    const float infoWidth = std::min(widestInfo, visibleArea().right() - margin - clearOfTopIconX);
+    info =
+        tinted(add<Text>(visibleArea().width - margin, 2, normalFont(), "", 13, infoWidth, HAlign::Right, VAlign::Top),
+               colors::black);
     numbers = add<IconSet>(35, 17, engine::Vec2{55, 0});
 }
 
@@ -91,14 +97,13 @@ void DetailBar::slideAway() {
 
 void DetailBar::present(const Shared<Sprite>& object, const Shared<Sprite>& objectPicture, const std::string& name,
                         const std::string& information) {
+    clearData();
     shown = object;
-    detachChild(portrait);
     portrait = objectPicture;
     if (portrait)
         attachChild(portrait);
     title->setText(name);
     info->setText(information);
-    numbers->clear();
     scaleAndOffset();
     slideOut();
 }
@@ -108,6 +113,13 @@ void DetailBar::presentPanel(const Shared<structures::Panel>& panel) {
     if (icon)
         icon->setPosition(0, 2);
     present(panel, icon, panel->getName(), panel->getDescription());
+}
+
+void DetailBar::clearData() {
+    detachChild(std::exchange(portrait, {}));
+    title->setText("");
+    info->setText("");
+    numbers->clear();
 }
 
 void DetailBar::scaleAndOffset() {

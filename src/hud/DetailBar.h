@@ -38,6 +38,7 @@ private:
     void present(const Shared<Sprite>& object, const Shared<Sprite>& objectPicture, const std::string& name,
                  const std::string& information);
     void presentPanel(const Shared<structures::Panel>& panel);
+    void clearData();
     void scaleAndOffset();
     void slideOut();
 

@@ -36,9 +36,13 @@ void InfoMessage::startMessaging() {
     attachChild(message);
 }
 
-void InfoMessage::messageFinished() {
+void InfoMessage::stopMessaging() {
     detachChild(messages.front());
     messages.pop_front();
+}
+
+void InfoMessage::messageFinished() {
+    stopMessaging();
     if (!messages.empty())
         startMessaging();
 }

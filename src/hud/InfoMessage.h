@@ -18,6 +18,7 @@ public:
 
 private:
     void startMessaging();
+    void stopMessaging();
     void messageFinished();
 
     float leftEdgeX = 0;

@@ -135,7 +135,9 @@ void MainHUD::switchToBuildMenu() {
 }
 
 bool MainHUD::openConsole(const TouchEvent& event) {
-    if (!event.isUp() || getConsole())
+    // On a wide screen the windows and their tabs cover the lower part of the icon.
+    constexpr float windowTop = 40;
+    if (!event.isUp() || getConsole() || (somethingAttached && event.getY() >= windowTop))
         return false;
     const auto opened = std::make_shared<Console>([this] { onConsoleClose(); });
     getLayer()->addChild(opened);

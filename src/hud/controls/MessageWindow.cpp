@@ -66,7 +66,21 @@ int countForPage(WordSpan words) {
     }
 }
 
-std::vector<Words> cutIntoPages(const std::string& text) {
+} // namespace
+
+MessageWindow::MessageWindow(const std::string& title, const std::string& text, const Shared<TiledTextureRegion>& image,
+                             bool pictureOnRight, Callback onEnd)
+    : UIWindow(&mainHud()), pages(getPages(text)), onEnd(std::move(onEnd)) {
+    if (image)
+        addPicture(image, pictureOnRight);
+    label = tinted(add<Text>(126, 90, fonts().getMessageFontFile(), "", messageFontSize(), textBox.width, HAlign::Left,
+                             VAlign::Top),
+                   colors::black);
+    setNextButton("Next_button.png");
+    setTitle(title);
+}
+
+std::vector<Words> MessageWindow::getPages(const std::string& text) {
     std::vector<Words> pages;
     for (const std::string& chunk : string_split(text, "%pagebreak")) {
         const Words words = string_split(chunk, ' ');
@@ -82,20 +96,6 @@ std::vector<Words> cutIntoPages(const std::string& text) {
     return pages;
 }
 
-} // namespace
-
-MessageWindow::MessageWindow(const std::string& title, const std::string& text, const Shared<TiledTextureRegion>& image,
-                             bool pictureOnRight, Callback onEnd)
-    : UIWindow(&mainHud()), pages(cutIntoPages(text)), onEnd(std::move(onEnd)) {
-    if (image)
-        addPicture(image, pictureOnRight);
-    label = tinted(add<Text>(126, 90, fonts().getMessageFontFile(), "", messageFontSize(), textBox.width, HAlign::Left,
-                             VAlign::Top),
-                   colors::black);
-    setNextButton("Next_button.png");
-    setTitle(title);
-}
-
 void MessageWindow::addPicture(const Shared<TiledTextureRegion>& image, bool onRight) {
     const auto sprite = add<TiledSprite>(onRight ? 280 : 100, 80, image);
     if (const float longerSide = std::max(sprite->getWidth(), sprite->getHeight()); longerSide > 0)
@@ -108,6 +108,11 @@ void MessageWindow::setNextButton(const std::string& image) {
     if (nextButton)
         removeButton(nextButton);
     nextButton = addButton(203, 212, image, [this] { skipForward(); });
+}
+
+void MessageWindow::changeNextButton() {
+    if (isOnLastPage())
+        setNextButton("ok_button.png");
 }
 
 void MessageWindow::play() {
@@ -131,8 +136,7 @@ void MessageWindow::animateText() {
 void MessageWindow::finishPage() {
     getNode()->stopAction(revealTag);
     label->setText(join(pages[currentPage]));
-    if (isOnLastPage())
-        setNextButton("ok_button.png");
+    changeNextButton();
 }
 
 void MessageWindow::skipForward() {

@@ -21,12 +21,15 @@ public:
     bool isPlaying() const;
     /// Finishes the page, or turns it, or ends the window.
     void skipForward();
+
     /// Only a text without a word has an empty page, its only one.
-    const std::vector<Words>& getPages() const { return pages; }
+    static std::vector<Words> getPages(const std::string& text);
 
 private:
     void addPicture(const Shared<TiledTextureRegion>& image, bool onRight);
     void setNextButton(const std::string& image);
+    /// On the last page, to the button that ends the window.
+    void changeNextButton();
     void animateText();
     void finishPage();
     bool isOnLastPage() const { return currentPage + 1 >= std::ssize(pages); }

@@ -18,7 +18,7 @@ using pools::IconPool;
 using structures::Panel;
 
 constexpr Color detailColor{1, 0.92f, 0.79f};
-constexpr Color unaffordableColor{1, 0.2f, 0.2f};
+constexpr Color unaffordableColor{1, 0.42f, 0.36f};
 constexpr int clearTile = 0;
 constexpr int darkTile = 1;
 constexpr int iconColumns = 3;
@@ -54,7 +54,7 @@ BuildMenu::BuildMenu() : Window("") {
     detailFrame = make<Sprite>(16, 37, icons().getBuildMenuDetailFrame());
     addDetailTexts();
     addEntries();
-    iconSet = detailFrame->add<IconSet>(10, 158, engine::Vec2{40, 0});
+    iconSet = detailFrame->add<IconSet>(10, 158, engine::Vec2{46, 0});
 
     for (int i = 0; i < pageCount; ++i)
         pages[i].tab.sprite = add<Sprite>(tabs[i].x, 1, icons().getButton(tabs[i].style));
@@ -76,7 +76,7 @@ void BuildMenu::addDetailTexts() {
         return tinted(detailFrame->add<Text>(172, y, normalFont(), text, size, HAlign::Left, VAlign::Center),
                       detailColor);
     };
-    nameText = addFitted(210, 19, {102, 28}, 16);
+    nameText = addFitted(210, 14, {102, 20}, 16);
     priceLabel = addLine(56, localized("buildingPrice"), 12);
     priceText = addLine(68, "", 10);
     descriptionText = addFitted(208, 120, {118, 52}, 12);
@@ -105,7 +105,7 @@ void BuildMenu::addEntries() {
             icon->setSize(32, 32);
             Sprite::attachChild(icon);
 
-            entry->setPosition(203, which == STRUCTURES ? entry->getCenter().getY() + 30 : 16);
+            entry->setPosition(203, which == STRUCTURES ? entry->getCenter().getY() + 36 : 20);
             detailFrame->attachChild(entry);
             entry->setZIndex(2);
             entry->setEnabled(false);
@@ -152,7 +152,7 @@ void BuildMenu::attachBuildMenu() {
     darkener->setVisible(true);
     showCatalogue();
     mainHud().registerTouchArea(shared_from_this());
-    switchToPage(BUILDINGS);
+    switchToBuildings();
 }
 
 void BuildMenu::detachBuildMenu() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "hud/controls/Window.h"
+#include "util/GridIndex.h"
 
 #include <array>
 #include <deque>
+#include <optional>
 
 class IconSet;
 class TiledSprite;
@@ -30,6 +32,18 @@ public:
     void detachBuildMenu();
     bool onAreaTouched(const TouchEvent& event) override;
 
+    /// These also lead back to the catalogue from placing or deleting.
+    void switchToBuildings() { switchToPage(BUILDINGS); }
+    void switchToBuildings2() { switchToPage(BUILDINGS_2); }
+    void switchToStructures() { switchToPage(STRUCTURES); }
+    void switchToTrees() { switchToPage(TREES); }
+
+    /// These put a cursor on the island, unless it holds as many of the type as it may.
+    void chooseBuilding(const std::string& id) { choose(id, BUILDINGS); }
+    void chooseStructure(const std::string& id) { choose(id, STRUCTURES); }
+    void choosePlant(const std::string& id) { choose(id, TREES); }
+    void switchToDelete();
+
     /// An id without an entry changes nothing.
     void enableBuildMenuElement(const std::string& id);
     void enableAllBuildings();
@@ -47,6 +61,7 @@ public:
     bool isCatalogueShown() const { return shown; }
     /// The placing or deleting cursor; empty when there is none.
     const Shared<structures::TemporaryBuilding>& getTemporaryBuilding() const { return temporaryBuilding; }
+    void setTemporaryBuilding(const Shared<structures::TemporaryBuilding>& cursor) { temporaryBuilding = cursor; }
     /// The shade behind the window, for the HUD to attach below its bars.
     const Shared<TiledSprite>& getDarkener() const { return darkener; }
 
@@ -80,11 +95,12 @@ private:
     Shared<structures::Panel> findEntryUnder(const TouchEvent& event) const;
     void onCursorTap(const TouchEvent& event);
 
-    void choose(const std::string& id);
-    void switchToDelete();
-    void activateCursor(const Shared<structures::TemporaryBuilding>& cursor);
+    /// Both pages of buildings count as the first.
+    void choose(const std::string& id, Page kind);
+    void activateTemporaryBuilding(const std::string& id, const util::Point& mapPoint);
+    void activateTemporaryDelete(const util::Point& mapPoint);
+    void activateCursor(const Shared<structures::TemporaryBuilding>& cursor, const util::Point& mapPoint);
     void deactivateTemporaryBuilding();
-    void refuseForMaxCount() const;
     void placePiece(engine::Vec2 screenPoint);
     void deletePiece();
     void refundMoneyOnDeletion(int amount);
@@ -109,11 +125,10 @@ private:
 
     Shared<structures::TemporaryBuilding> temporaryBuilding;
     bool deleting = false;
-    engine::Vec2 touchDownPoint;
-    /// Whether a touch has ever gone down away from the buttons while a cursor was out.
-    bool placingPressed = false;
-    /// The cursor has taken a tap, and takes no other until the island is dragged or a button is pressed.
-    bool placementHandled = false;
+    /// Empty unless one finger alone is down, and went down on the window.
+    std::optional<engine::Vec2> touchDownPoint;
+    /// Where the cursor has just taken a tap. It takes no other there until a finger moves or a button is pressed.
+    std::optional<util::GridIndex> handledCell;
     std::deque<int> refundsInFlight;
 };
 

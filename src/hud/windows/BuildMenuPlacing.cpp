@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "engine/Platform.h"
 #include "factories/PanelFactory.h"
+#include "hud/FlyingAmount.h"
 #include "hud/MainHUD.h"
 #include "structures/Building.h"
 #include "structures/Road.h"
@@ -22,7 +23,6 @@ constexpr const char* tapSound = "R::id::fxButton2";
 constexpr long longestTapMilliseconds = 249;
 /// A touch that ends this far from its start, along either axis, was a drag.
 constexpr float dragDistance = 8;
-constexpr float refundFlightSeconds = 0.6f;
 
 util::Point mapPointUnderScreenCenter() {
     return island().convertScreenToMap(screenCenter);
@@ -37,18 +37,9 @@ Shared<Panel> findCellAt(const util::Point& point) {
     return {};
 }
 
-/// A large number that shrinks as it flies to the money display, and is gone when it lands.
-void showFlyingNumber(int amount) {
-    const auto number = tinted(
-        mainHud().add<Text>(200, 150, pools::Fonts::boldFile, toString(amount), 12, HAlign::Center, VAlign::Center),
-        colors::black);
-    number->setAlpha(0);
-    number->getNode()->setScale(number->getNode()->getScale() * 10);
-    const engine::Vec2 moneyDisplay{visibleArea().right() - 23, visibleArea().y + 12};
-    number->run(sequence(together(fadeTo(0.3f, 200), scaleTo(0.3f, {0.5f, -0.5f}),
-                                  easeOut(moveTo(refundFlightSeconds, moneyDisplay), 1),
-                                  sequence(delay(0.4f), fadeTo(0.2f, 0))),
-                         call([landed = number.get()] { landed->detachSelf(); })));
+void refuseForMaxCount(BuildMenu::Page kind) {
+    mainHud().addMessage(
+        localized(kind == BuildMenu::TREES ? "bottleMessageMaxDecorationsCount" : "bottleMessageMaxBuildingCount"));
 }
 
 } // namespace
@@ -58,22 +49,21 @@ bool BuildMenu::onAreaTouched(const TouchEvent& event) {
         onTouchDown(event);
     else if (event.isUp())
         onTouchUp(event);
-    else if (placingPressed)
-        placementHandled = false;
-    return !event.isMove() || placingPressed;
+    else
+        handledCell.reset();
+    return !event.isMove() || !shown;
 }
 
 void BuildMenu::onTouchDown(const TouchEvent& event) {
-    touchDownPoint = event.getPoint();
+    // A pinch in which one finger rests must not pass for a tap of that finger.
+    touchDownPoint = event.getPointerCount() == 1 ? std::optional(event.getPoint()) : std::nullopt;
     const auto press = [&](Control& control) {
         const bool hit = control.sprite->isUnder(event);
         control.pressed |= hit;
         return hit;
     };
     if (std::ranges::any_of(pages, press, &CataloguePage::tab) || deleteButton->isUnder(event) || press(closeButton))
-        placementHandled = false;
-    else if (!shown)
-        placingPressed = true;
+        handledCell.reset();
 }
 
 void BuildMenu::onTouchUp(const TouchEvent& event) {
@@ -89,6 +79,7 @@ void BuildMenu::onTouchUp(const TouchEvent& event) {
     } else if (event.getTime() <= longestTapMilliseconds) {
         onCatalogueTap(event);
     }
+    touchDownPoint.reset();
 }
 
 void BuildMenu::onCatalogueTap(const TouchEvent& event) {
@@ -102,10 +93,14 @@ void BuildMenu::onCatalogueTap(const TouchEvent& event) {
     if (!entry || !entry->isEnabled())
         return;
     playSound(tapSound);
-    if (entry->getId() == selectedId && entry->getPrice() <= mainHud().getMoney())
-        choose(selectedId);
-    else
+    if (entry->getId() != selectedId || entry->getPrice() > mainHud().getMoney())
         selectBuilding(entry);
+    else if (page == STRUCTURES)
+        chooseStructure(selectedId);
+    else if (page == TREES)
+        choosePlant(selectedId);
+    else
+        chooseBuilding(selectedId);
 }
 
 Shared<Panel> BuildMenu::findEntryUnder(const TouchEvent& event) const {
@@ -116,30 +111,40 @@ Shared<Panel> BuildMenu::findEntryUnder(const TouchEvent& event) const {
     return {};
 }
 
-void BuildMenu::choose(const std::string& id) {
+void BuildMenu::choose(const std::string& id, Page kind) {
     if (!canBuildType(id)) {
-        refuseForMaxCount();
+        refuseForMaxCount(kind);
         return;
     }
-    const auto cursor = make<structures::TemporaryBuilding>();
-    cursor->setBuilding(factories::PanelFactory::s_instance->createBuilding(mapPointUnderScreenCenter(), id));
-    deleting = false;
-    activateCursor(cursor);
+    hideCatalogue();
+    activateTemporaryBuilding(id, mapPointUnderScreenCenter());
+    page = kind;
 }
 
 void BuildMenu::switchToDelete() {
     unhighlightAllButtons();
-    deleting = true;
-    activateCursor(make<structures::TemporaryDelete>());
+    hideCatalogue();
+    activateTemporaryDelete(mapPointUnderScreenCenter());
 }
 
-void BuildMenu::activateCursor(const Shared<structures::TemporaryBuilding>& cursor) {
-    hideCatalogue();
+void BuildMenu::activateTemporaryBuilding(const std::string& id, const util::Point& mapPoint) {
+    const auto cursor = make<structures::TemporaryBuilding>();
+    cursor->setBuilding(factories::PanelFactory::s_instance->createBuilding(mapPoint, id));
+    deleting = false;
+    activateCursor(cursor, mapPoint);
+}
+
+void BuildMenu::activateTemporaryDelete(const util::Point& mapPoint) {
+    deleting = true;
+    activateCursor(make<structures::TemporaryDelete>(), mapPoint);
+}
+
+void BuildMenu::activateCursor(const Shared<structures::TemporaryBuilding>& cursor, const util::Point& mapPoint) {
     deactivateTemporaryBuilding();
-    temporaryBuilding = cursor;
-    placementHandled = false;
+    setTemporaryBuilding(cursor);
+    handledCell.reset();
     island().setTemporaryBuildingActive(true);
-    if (const Shared<Panel> cell = findCellAt(mapPointUnderScreenCenter())) {
+    if (const Shared<Panel> cell = findCellAt(mapPoint)) {
         cursor->setGridIndex(cell->getIndex());
         cursor->setCenter(cell->getCenter());
     }
@@ -150,16 +155,13 @@ void BuildMenu::deactivateTemporaryBuilding() {
         cursor->deactivate();
 }
 
-void BuildMenu::refuseForMaxCount() const {
-    mainHud().addMessage(
-        localized(page == TREES ? "bottleMessageMaxDecorationsCount" : "bottleMessageMaxBuildingCount"));
-}
-
 void BuildMenu::onCursorTap(const TouchEvent& event) {
-    const engine::Vec2 movement = touchDownPoint - event.getPoint();
-    if (placementHandled || !placingPressed || std::max(std::abs(movement.x), std::abs(movement.y)) >= dragDistance)
+    if (!touchDownPoint || !temporaryBuilding || handledCell == temporaryBuilding->getGridIndex())
         return;
-    placementHandled = true;
+    const engine::Vec2 movement = *touchDownPoint - event.getPoint();
+    if (std::max(std::abs(movement.x), std::abs(movement.y)) >= dragDistance)
+        return;
+    handledCell = temporaryBuilding->getGridIndex();
     if (deleting)
         deletePiece();
     else
@@ -172,14 +174,13 @@ void BuildMenu::placePiece(engine::Vec2 screenPoint) {
         if (canBuildType(id))
             mainHud().addMessage(localized("bottleMessageCantBuildHere"));
         else
-            refuseForMaxCount();
+            refuseForMaxCount(page);
         return;
     }
 
     const util::Point mapPoint = island().convertScreenToMap(screenPoint);
     if (!temporaryBuilding->contains(mapPoint.getX(), mapPoint.getY())) {
-        if (page == BUILDINGS || page == BUILDINGS_2)
-            placementHandled = false;
+        handledCell.reset();
         return;
     }
 
@@ -198,7 +199,7 @@ void BuildMenu::placePiece(engine::Vec2 screenPoint) {
     const int price = temporaryBuilding->getBuilding()->getPrice();
     island().addMoney(-price);
     if (mainHud().getMoney() < price)
-        switchToPage(id == structures::Road::typeId || page == BUILDINGS_2 ? BUILDINGS : page);
+        switchToPage(id == structures::Road::typeId ? BUILDINGS : page);
 }
 
 void BuildMenu::deletePiece() {
@@ -215,9 +216,9 @@ void BuildMenu::refundMoneyOnDeletion(int amount) {
     if (amount == 0)
         return;
     expect(amount > 0);
-    showFlyingNumber(amount);
+    flyAmountToMoney(amount);
     refundsInFlight.push_back(amount);
-    run(sequence(delay(refundFlightSeconds), call([this] { payOldestRefund(); })));
+    run(sequence(delay(amountFlightSeconds), call([this] { payOldestRefund(); })));
 }
 
 void BuildMenu::payOldestRefund() {

@@ -18,26 +18,12 @@ struct Attribute {
     const char* descriptionKey = nullptr;
 };
 
-/// Monsters have the first four.
 constexpr Attribute attributes[] = {
     {IconSet::STAMINA, "staminaDesc"}, {IconSet::POWER, "powerDesc"}, {IconSet::DEXTERITY, "dexterityDesc"},
     {IconSet::LUCK, "luckDesc"},       {IconSet::XP, "xpDesc"},       {IconSet::SAILING, "sailingDesc"},
 };
 
-struct Topic {
-    float tabX = 0;
-    const char* tabFile = nullptr;
-    const char* textKey = nullptr;
-    std::size_t attributeCount = 0;
-};
-
-constexpr Topic topics[] = {
-    {103, "generalHelp.png", "generalHelp"},
-    {158, "monstersHelp.png", "monstersHelp", 4},
-    {212, "buildingHelp.png", "buildingsHelp"},
-    {267, "eventsHelp.png", "eventsHelp"},
-    {323, "pirateHelp.png", "piratesHelp", std::size(attributes)},
-};
+constexpr auto monsterAttributes = std::span(attributes).first<4>();
 
 std::string fillPlaceholders(std::string text) {
     const structures::Building::Attributes armoury =
@@ -54,18 +40,44 @@ std::string fillPlaceholders(std::string text) {
     return text;
 }
 
+Shared<Text> makeTextChunk(const std::string& key) {
+    return tinted(make<Text>(5, 0, normalFont(), fillPlaceholders(localized(key)), 11, 260, HAlign::Left, VAlign::Top),
+                  colors::black);
+}
+
+/// The attributes are explained below the text.
+std::shared_ptr<UIScrollView> makeHelpView(const std::string& key, std::span<const Attribute> explained = {}) {
+    auto view = UIScrollView::create(102, 83, {277, 149});
+    view->addChild(makeTextChunk(key));
+    if (!explained.empty()) {
+        const auto list = make<IconSet>(10, view->getContentHeight() + 10, engine::Vec2{0, 20});
+        for (const Attribute& attribute : explained)
+            list->iconWithText(attribute.icon, localized(attribute.descriptionKey));
+        view->addChild(list);
+    }
+    return view;
+}
+
 } // namespace
 
-HelpWindow::HelpWindow(Scene* scene)
-    : UIWindow(scene), tabs([](const Shared<HelpWindowButton>& tab) { tab->openPage(); }) {
-    for (const Topic& topic : topics) {
-        const auto tab = make<HelpWindowButton>(topic.tabX, 41, topic.tabFile,
-                                                [this, topic] { showPage(topic.textKey, topic.attributeCount); });
-        addButton(tab);
-        tabs.push_back(tab);
-    }
+HelpWindow::HelpWindow(Scene* scene) : UIWindow(scene), tabs(onButtonPress) {
+    addButton(103, "generalHelp.png", &HelpWindow::showGeneralView);
+    addButton(158, "monstersHelp.png", &HelpWindow::showMonsterView);
+    addButton(212, "buildingHelp.png", &HelpWindow::showBuildingsView);
+    addButton(267, "eventsHelp.png", &HelpWindow::showEventsView);
+    addButton(323, "pirateHelp.png", &HelpWindow::showPirateView);
     addButton(203, 237, "cancel_button.png", [this] { close(); });
-    tabs.getAnySelectedItem()->openPage();
+    showGeneralView();
+}
+
+void HelpWindow::addButton(float x, const std::string& pictureFile, void (HelpWindow::*showView)()) {
+    const auto tab = make<HelpWindowButton>(x, 41, pictureFile, [this, showView] { (this->*showView)(); });
+    addButton(tab);
+    tabs.push_back(tab);
+}
+
+void HelpWindow::onButtonPress(const Shared<HelpWindowButton>& tab) {
+    tab->openPage();
 }
 
 void HelpWindow::close() {
@@ -73,17 +85,27 @@ void HelpWindow::close() {
     mainHud().onHelpWindowDetach();
 }
 
-void HelpWindow::showPage(const std::string& textKey, std::size_t attributeCount) {
-    const auto view = UIScrollView::create(102, 83, {277, 149});
-    view->addChild(
-        tinted(make<Text>(5, 0, normalFont(), fillPlaceholders(localized(textKey)), 11, 260, HAlign::Left, VAlign::Top),
-               colors::black));
-    if (attributeCount > 0) {
-        const auto list = make<IconSet>(10, view->getContentHeight() + 10, engine::Vec2{0, 20});
-        for (const Attribute& attribute : std::span(attributes).first(attributeCount))
-            list->iconWithText(attribute.icon, localized(attribute.descriptionKey));
-        view->addChild(list);
-    }
+void HelpWindow::showGeneralView() {
+    showPage(makeHelpView("generalHelp"));
+}
+
+void HelpWindow::showMonsterView() {
+    showPage(makeHelpView("monstersHelp", monsterAttributes));
+}
+
+void HelpWindow::showBuildingsView() {
+    showPage(makeHelpView("buildingsHelp"));
+}
+
+void HelpWindow::showEventsView() {
+    showPage(makeHelpView("eventsHelp"));
+}
+
+void HelpWindow::showPirateView() {
+    showPage(makeHelpView("piratesHelp", attributes));
+}
+
+void HelpWindow::showPage(const std::shared_ptr<UIScrollView>& view) {
     removeAllScrollViews();
     addScrollView(view);
 }

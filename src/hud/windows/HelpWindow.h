@@ -12,8 +12,17 @@ public:
 
     void close() override;
 
+    void showGeneralView();
+    void showMonsterView();
+    void showBuildingsView();
+    void showEventsView();
+    void showPirateView();
+
 private:
-    void showPage(const std::string& textKey, std::size_t attributeCount);
+    using UIWindow::addButton;
+    void addButton(float x, const std::string& pictureFile, void (HelpWindow::*showView)());
+    static void onButtonPress(const Shared<HelpWindowButton>& tab);
+    void showPage(const std::shared_ptr<UIScrollView>& view);
 
     UIRadioGroup<Shared<HelpWindowButton>> tabs;
 };
