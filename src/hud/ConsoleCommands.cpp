@@ -49,7 +49,7 @@ void addLotsOfItems(Argument) {
 }
 
 void addTestQuest(Argument level) {
-    mainHud().addQuest(level ? quest::QuestGenerator::generateTestQuest(parseInt(*level))
+    mainHud().addQuest(level ? quest::QuestGenerator::generateTestQuest(std::max(0, parseInt(*level)))
                              : quest::QuestGenerator::generateRandomQuestListEntry());
 }
 
