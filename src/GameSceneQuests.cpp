@@ -45,9 +45,10 @@ void GameScene::prepareForBattle() {
     stopFollowing();
     if (questInProgress || !nextQuest)
         return;
-    // A test battle leaves its formation behind, which may have no place for this crew.
+    // A test battle has no homecoming, so it leaves its formation and its fallen behind.
     hub().setCurrentQuestPirateLayoutHint({});
     for (const auto& pirate : hub().getMissionTeam()) {
+        pirate->setAlive(true);
         pirate->setHealth(pirate->getStamina());
         pirate->setHighSpeed();
         pirate->forceGotoBuilding(getBuildingById(structures::Building::harborId));

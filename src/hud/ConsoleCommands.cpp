@@ -117,8 +117,10 @@ void startTestBattle(Argument) {
     enlistEveryPirate();
     // No homecoming follows a test battle, so the last one's fallen and formation are still there.
     for (const Shared<creatures::Pirate>& pirate : hub().getMissionTeam())
-        if (!pirate->isAlive())
+        if (!pirate->isAlive()) {
+            pirate->setAlive(true);
             pirate->setHealth(pirate->getStamina());
+        }
     hub().setCurrentQuestPirateLayoutHint({});
     mainHud().attachTacticsMap(scenario);
 }

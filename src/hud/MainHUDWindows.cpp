@@ -2,6 +2,7 @@
 #include "hud/MainHUD.h"
 
 #include "GameScene.h"
+#include "SaveAndLoad.h"
 #include "Shortcuts.h"
 #include "hud/Console.h"
 #include "hud/windows/BuildMenu.h"
@@ -115,6 +116,9 @@ void MainHUD::attachHighscoreCalculationWindow(action::IInfiniteAction* storySte
 void MainHUD::detachHighscoreCalculationWindow() {
     onUIWindowClose();
     highscoreWindow->onDetach();
+    // The main menu reads the score from the save, whose week count is older than the one just shown.
+    if (!island().isQuestInProgress())
+        SaveAndLoad::s_instance->save(true);
 }
 
 void MainHUD::attachBuildMenu() {

@@ -67,3 +67,12 @@ void GameTest::dismissStory() {
         game().tap(button->visiblePart.center());
     }
 }
+
+void GameTest::chooseFromMenu(int code) {
+    game().tapPicture("hudBottomMenu.png");
+    game().wait(1);
+    auto buttons = game().screen();
+    std::erase_if(buttons, [](const replay::ScreenNode& node) { return node.content != "button.png"; });
+    require(code < std::ssize(buttons), "the menu did not open");
+    game().tap(buttons[code].box.center());
+}

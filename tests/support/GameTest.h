@@ -19,6 +19,8 @@ protected:
     void startNewGame();
     /// Taps through story windows until none has been open for a second.
     void dismissStory();
+    /// Opens the island's slide-in menu and taps the button of a hud::MainHUD::MenuCode.
+    void chooseFromMenu(int code);
     /// Ends the program without saving and starts it again, with the current options and the saved games kept.
     void relaunch();
 
