@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace autoplay {
+
+struct Request;
+
+/// Launches the game, has the player play it, and prints the timeline and its summary.
+/// Throws replay::Failure when the game goes wrong, gets stuck, or misses a goal that it was to be judged by.
+void playThrough(const Request& request, std::ostream& out);
+
+} // namespace autoplay

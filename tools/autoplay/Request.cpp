@@ -1,0 +1,54 @@
+#include "autoplay/Request.h"
+
+#include "engine/CommandLine.h"
+
+namespace autoplay {
+
+const char* const usage = R"(Usage: bosunvale-autoplay [OPTION]...
+Plays a whole game as a sensible player would, by touch alone, and prints a timeline.
+It succeeds once the final score has been shown.
+
+  --seed N          the second at which the clock starts; it seeds the game (1)
+  --size WxH        the frame in pixels (960x640)
+  --careless        never equip anyone and never hold an event
+  --keep-saves DIR  keep a save at each story quest, as DIR/quest01.bin to DIR/quest12.bin
+  --from FILE       play on from a kept save
+  --weeks N         stop, with success, after that many weeks
+  --judge           fail if a whole game misses one of the goals in docs/content.md
+  --details         also print every voyage, battle and purchase
+  --shot FILE.png   write the last screen, also after a failure
+)";
+
+Request parseRequest(std::vector<std::string> arguments) {
+    Request request;
+    for (engine::CommandLine line(std::move(arguments)); line.advance();) {
+        const std::string& option = line.option();
+        if (option == "--seed")
+            request.game.seed = line.number();
+        else if (option == "--size")
+            request.game.size = line.frameSize();
+        else if (option == "--careless")
+            request.careless = true;
+        else if (option == "--keep-saves")
+            request.keepDirectory = line.text();
+        else if (option == "--from")
+            request.keptSave = line.text();
+        else if (option == "--weeks")
+            request.weeks = static_cast<int>(line.number());
+        else if (option == "--judge")
+            request.judge = true;
+        else if (option == "--details")
+            request.details = true;
+        else if (option == "--shot")
+            request.shot = line.text();
+        else if (option == "--help")
+            request.help = true;
+        else
+            line.rejectOption();
+    }
+    if (request.judge && (request.weeks > 0 || !request.keptSave.empty()))
+        throw std::invalid_argument("--judge needs a whole game");
+    return request;
+}
+
+} // namespace autoplay

@@ -1,0 +1,126 @@
+// The main menu, the windows that come up by themselves, and the HUD's own buttons.
+#include "autoplay/Screens.h"
+
+#include "BattleScene.h"
+#include "Shortcuts.h"
+#include "adapter/entity/TextureRegion.h"
+#include "hud/MainHUD.h"
+#include "hud/controls/Button.h"
+#include "hud/controls/MessageWindow.h"
+#include "hud/windows/AfterQuestWindow.h"
+#include "hud/windows/HighscoreCalculationWindow.h"
+#include "hud/windows/QuestRewardWindow.h"
+#include "hud/windows/tacticsMap/TacticsMap.h"
+#include "pools/IconPool.h"
+
+namespace autoplay {
+namespace {
+
+constexpr const char* mainMenuButton = "mainMenuButton.png";
+constexpr double wordsReadPerSecond = 3.5;
+constexpr double studySeconds = 3;
+
+template <class Window>
+Shared<Window> findShown(const Layer& parent) {
+    for (const Shared<Sprite>& child : parent.getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (const auto window = as<Window>(child))
+            return window;
+        if (const auto window = findShown<Window>(*child))
+            return window;
+    }
+    return {};
+}
+
+/// The main menu's buttons are drawn from left to right.
+engine::Vec2 findMainMenuButton(const replay::Driver& game, int index) {
+    for (const replay::ScreenNode& node : game.screen())
+        if (node.content == mainMenuButton && index-- == 0)
+            return node.box.center();
+    throw replay::Failure("the main menu is not showing");
+}
+
+} // namespace
+
+void Screens::awaitMainMenu() {
+    hands.await("the main menu", [this] { return game.showsPicture(mainMenuButton); });
+}
+
+void Screens::awaitIsland() {
+    hands.await("the island", [this] { return game.state().scene == "island"; });
+}
+
+void Screens::startNewGame() {
+    constexpr double startPictureSeconds = 5;
+    awaitMainMenu();
+    hands.tap(findMainMenuButton(game, 0));
+    hands.tapPicture(localized("mainMenuButtonConfirmStart"));
+    awaitIsland();
+    wait(startPictureSeconds);
+}
+
+void Screens::loadManualSave() {
+    awaitMainMenu();
+    hands.tap(findMainMenuButton(game, 1));
+    hands.tapText(localized("loadGameManualSave"));
+    awaitIsland();
+}
+
+Screens::Answered Screens::answerWindow() {
+    using namespace hud::windows;
+    if (!mainHud().isSomethingAttached() && mainHud().getStoryLayer()->getChildren().empty())
+        return Answered::Nothing;
+
+    if (const auto message = findShown<hud::controls::MessageWindow>(mainHud())) {
+        for (const auto& page : message->getPages()) {
+            wait(double(page.size()) / wordsReadPerSecond);
+            hands.await("the end of the page", [&] { return !message->isPlaying(); });
+            hands.tapPicture(&page == &message->getPages().back() ? "ok_button.png" : "Next_button.png");
+        }
+        require(!message->isShown(), "a story window does not close");
+        return Answered::Window;
+    }
+    if (mainHud().getTacticsMap()->isShown())
+        return Answered::Formation;
+
+    const bool finalScore = findShown<HighscoreCalculationWindow>(mainHud()) != nullptr;
+    require(finalScore || findShown<AfterQuestWindow>(mainHud()) || findShown<QuestRewardWindow>(mainHud()),
+            "the game is held up by no window that the player knows");
+    wait(studySeconds);
+    hands.tapPicture(icons().getButton(pools::IconPool::OK_BUTTON)->getFile());
+    return finalScore ? Answered::FinalScore : Answered::Window;
+}
+
+bool Screens::fight() {
+    constexpr double longestBattleSeconds = 600;
+    wait(studySeconds);
+    hands.tapText(localized("startFightButton"));
+    hands.await("the battle", [] { return hub().isInBattle(); });
+    const Shared<BattleScene> battle = hub().getBattleScene();
+    hands.await(
+        "the end of the battle", [] { return !hub().isInBattle(); }, longestBattleSeconds);
+    return battle->isFightWon();
+}
+
+bool Screens::save() {
+    if (!mainHud().isMenuEnabled() || mainHud().isSavedToday())
+        return false;
+    // Asked at once, since a new day allows a new save.
+    game.tap(mainHud().getSaveButton()->getNode()->getBounds().center());
+    return mainHud().isSavedToday();
+}
+
+bool Screens::openMenu() {
+    if (!mainHud().isMenuEnabled() || mainHud().isSomethingAttached())
+        return false;
+    hands.tap(*mainHud().getMenuButton());
+    return mainHud().isMenuAttached();
+}
+
+void Screens::tapMenuEntry(int code) {
+    hands.tap(*mainHud().getMenuButtons()[code]);
+    require(mainHud().isSomethingAttached(), "entry " + toString(code) + " of the menu opened nothing");
+}
+
+} // namespace autoplay
