@@ -4,6 +4,7 @@
 #include "BattleScene.h"
 #include "Shortcuts.h"
 #include "adapter/entity/TextureRegion.h"
+#include "engine/Platform.h"
 #include "hud/MainHUD.h"
 #include "hud/controls/Button.h"
 #include "hud/controls/MessageWindow.h"
@@ -17,7 +18,10 @@ namespace autoplay {
 namespace {
 
 constexpr const char* mainMenuButton = "mainMenuButton.png";
-constexpr double wordsReadPerSecond = 3.5;
+constexpr const char* nextButton = "Next_button.png";
+constexpr double longestPageSeconds = 30;
+/// How much longer a page takes to read than to appear: about three words a second in all.
+constexpr double readingToRevealing = 2;
 constexpr double studySeconds = 3;
 
 template <class Window>
@@ -73,12 +77,15 @@ Screens::Answered Screens::answerWindow() {
         return Answered::Nothing;
 
     if (const auto message = findShown<hud::controls::MessageWindow>(mainHud())) {
-        for (const auto& page : message->getPages()) {
-            wait(double(page.size()) / wordsReadPerSecond);
-            hands.await("the end of the page", [&] { return !message->isPlaying(); });
-            hands.tapPicture(&page == &message->getPages().back() ? "ok_button.png" : "Next_button.png");
+        while (message->isShown()) {
+            const double pageBegan = engine::platform().clock();
+            hands.await(
+                "the end of the page", [&] { return !message->isPlaying(); }, longestPageSeconds);
+            wait((engine::platform().clock() - pageBegan) * readingToRevealing);
+            const bool lastPage = !game.showsPicture(nextButton);
+            game.tapPicture(lastPage ? "ok_button.png" : nextButton);
+            require(message->isShown() != lastPage, "a story window does not heed its button");
         }
-        require(!message->isShown(), "a story window does not close");
         return Answered::Window;
     }
     if (mainHud().getTacticsMap()->isShown())
