@@ -13,7 +13,7 @@ from ..render.picture import with_outline
 from .geography import HARBOR_CELL, LEFT, SCENERY_FEET, WATERFALL_X, cell_centre
 
 FRAMING = {"size": (128, 128), "origin": (64, 100), "shadow_reach": 60}
-PIER_FRAMING = {"size": (200, 160), "origin": (16, 24), "shadow_reach": 400}
+PIER_FRAMING = {"size": (200, 160), "origin": (40, 40), "shadow_reach": 400}
 
 LANDMARKS = (
     (landmarks.skull_rock, WATERFALL_X, 640),

@@ -12,9 +12,9 @@ from . import parts
 from .flora import bush, fern
 from .ships import Hull
 
-# The pier starts at the harbour's cell and ends in a quay beside the mooring.
-PIER_LENGTH, PIER_HALF_WIDTH = 151, 9
-QUAY_XS, QUAY_YS = (131, PIER_LENGTH), (-PIER_HALF_WIDTH, 72)
+# The pier starts at the harbour's cell and ends in a quay along the ship's course, which it must not cross.
+PIER_LENGTH, PIER_HALF_WIDTH = 64, 9
+QUAY_XS, QUAY_YS = (46, PIER_LENGTH), (-24, 58)
 PIER_HEIGHT = 6
 
 
@@ -23,25 +23,24 @@ def pier(m):
     zs = (PIER_HEIGHT - 2, PIER_HEIGHT)
     m.box((14, QUAY_XS[0]), (-PIER_HALF_WIDTH, PIER_HALF_WIDTH), zs, made.TIMBER, deck)
     m.box(QUAY_XS, QUAY_YS, zs, made.TIMBER, made.DECK)
-    rows = [[(x, side * (PIER_HALF_WIDTH + 0.5)) for x in range(30, 131, 20)] for side in (-1, 1)]
-    rows += [[(QUAY_XS[0] - 0.5, y) for y in range(9, 73, 21)], [(QUAY_XS[1] + 0.5, y) for y in range(-9, 73, 27)]]
+    rows = [[(30, side * (PIER_HALF_WIDTH + 0.5)) for side in (-1, 1)]]
+    rows += [[(QUAY_XS[0] - 0.5, y) for y in range(10, 59, 16)], [(QUAY_XS[1] + 0.5, y) for y in range(-24, 59, 27)]]
     for row in rows:
         for x, y in row:
             m.tube([(x, y, 0), (x, y, PIER_HEIGHT + 5)], 1.5, made.BARK, made.PALE_TIMBER.but(tone=5))
-            if x > 60:
+            if x > QUAY_XS[0]:
                 m.disc((x + 0.5, y + 0.5, 0.05), 3.6, made.FOAM, ragged=0.4)
-    for row in (rows[0], rows[2]):
-        for a, b in zip(row, row[1:]):
-            m.rope((*a, PIER_HEIGHT + 4), (*b, PIER_HEIGHT + 4), SAND[2], sag=2.5)
-    with m.at(z=PIER_HEIGHT):
-        for x, y, z in ((136, 60, 0), (136, 66, 0), (136, 63, 5), (96, -4, 0)):
-            parts.crate(m, x, y, z, 6 if z == 0 else 5)
-        for x, y in ((136, -3), (142, -4), (89, -4)):
+    for a, b in zip(rows[1], rows[1][1:]):
+        m.rope((*a, PIER_HEIGHT + 4), (*b, PIER_HEIGHT + 4), SAND[2], sag=2.5)
+    with m.at(x=QUAY_XS[0], z=PIER_HEIGHT):
+        for y, z in ((46, 0), (52, 0), (49, 5)):
+            parts.crate(m, 5, y, z, 6 if z == 0 else 5)
+        for x, y in ((4, -14), (10, -18)):
             parts.barrel(m, x, y)
-        parts.post(m, 149, -7, 20, width=1.4)
-        m.stamp(stamps.LANTERN, (149, -7, 20))
-        m.stamp(stamps.GULL, (110, 9.5, 5))
-        m.stamp(stamps.ANCHOR, (60, -4, 0))
+        parts.post(m, 2, -22, 20, width=1.4)
+        m.stamp(stamps.LANTERN, (2, -22, 20))
+        m.stamp(stamps.GULL, (-0.5, 26, 5))
+        m.stamp(stamps.ANCHOR, (5, 14, 0))
 
 
 def skull_rock(m):
