@@ -124,7 +124,8 @@ bool GameScene::occupyCell(const Shared<Panel>& panel) {
 void GameScene::clearCell(const util::GridIndex& cell) {
     if (const auto panel = findPanelAt(cell)) {
         panel->disconnect();
-        grid[cell.getA()][cell.getB()] = makeGround(cell, panel->getCenter(), true);
+        // The neighbours must forget the panel, which a pirate's walk may keep alive.
+        util::PanelConnector::addPanel(grid, makeGround(cell, panel->getCenter(), true), cell);
         routeFinder.reset();
     }
 }

@@ -43,7 +43,8 @@ void Pirate::startVisitTimer(float seconds) {
 }
 
 void Pirate::onTimePassedVisit() {
-    if (!isAllowedToMove() || away)
+    const bool waitingForShipmates = isReadyForDeparture() && island().isQuestInProgress();
+    if (!isAllowedToMove() || away || waitingForShipmates)
         startVisitTimer(visitRetrySeconds);
     else if (canStartMoving())
         onVisitOver();

@@ -17,6 +17,8 @@ namespace {
 constexpr double maxValue = 127;
 constexpr float roofMiddle = 32;
 constexpr float headSpacing = 22;
+/// How far a head rises above the roof, where the picture leaves room for that.
+constexpr float headAboveRoof = 18;
 constexpr int headFrameMilliseconds = 200;
 
 } // namespace
@@ -66,10 +68,11 @@ void Building::onVisitOver(const Shared<creatures::Pirate>& pirate) {
 void Building::repositionVisitors() {
     const auto visitors = getPirateVisitors();
     float x = roofMiddle - headSpacing * static_cast<float>(visitors.size()) / 2;
+    const float y = std::max(getSelectionRect().y - headAboveRoof, 0.f);
     for (const auto& pirate : visitors) {
         AnimatedSprite& head = *pirate->getHead();
         head.stopAnimation();
-        head.setPosition(x, 0);
+        head.setPosition(x, y);
         head.animate(headFrameMilliseconds, true);
         x += headSpacing;
     }

@@ -33,6 +33,7 @@ public:
     void setPanelWidth(int width) { panelWidth = width; }
     void setPanelHeight(int height) { panelHeight = height; }
     /// The part that answers taps, from the sprite's corner.
+    const engine::Rect& getSelectionRect() const { return selectionRect; }
     void setSelectionRect(const engine::Rect& rect) { selectionRect = rect; }
     void setBuildAnimationDuration(float seconds) { buildAnimationDuration = seconds; }
     /// Whether it grows out of the ground instead of being constructed.
