@@ -8,10 +8,12 @@ namespace {
 
 constexpr engine::Size boxSize{150, 50};
 constexpr float fontSize = 12;
+constexpr float margin = 5;
 
 engine::TextStyle inputStyle() {
     engine::TextStyle style;
-    style.size = fontSize;
+    // In screen pixels, so that it is sharp.
+    style.size = fontSize * hub().getScaleModifier();
     return style;
 }
 
@@ -20,14 +22,15 @@ engine::TextStyle inputStyle() {
 class Console::ConsoleInput : public engine::TextField {
 public:
     explicit ConsoleInput(Console& owner) : TextField(inputStyle()), owner(owner) {
-        setPosition({5, 5});
+        setPosition({margin, margin});
         setAnchor({0, 1});
-        setScale({1, -1});
+        setScale(engine::Vec2{1, -1} * (1 / hub().getScaleModifier()));
         setTint(colors::black);
     }
 
     void insertText(const std::string& typed) override {
         TextField::insertText(typed);
+        owner.setSize({std::max(boxSize.width, getBounds().right() + margin), boxSize.height});
         // The line break has closed the keyboard.
         if (!engine::keyboard::isOpen())
             owner.finish(getEntry());

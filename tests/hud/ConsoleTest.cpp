@@ -59,7 +59,7 @@ protected:
         return false;
     }
 
-    /// All but "exit", and the story's commands with no more than bad arguments.
+    /// All but "exit" and "allstories".
     void runEveryCommand() {
         for (const std::string command :
              {"cha-ching",  "startballoon", "addpirate", "full",           "firstrun",

@@ -55,6 +55,8 @@ void EventSummaryWindow::close() {
 void EventSummaryWindow::holdEvent() {
     holdButton->disable();
     backButton->disable();
+    // The tip stands right in front of the fountain.
+    TipBalloonManager::s_instance->clearTips();
 
     const auto fireworks = engine::Fireworks::create({.picture = "firework.png",
                                                       .particles = 35,

@@ -62,7 +62,7 @@ void HighscoreCalculationWindow::onAttach(action::IInfiniteAction* storyStep) {
 void HighscoreCalculationWindow::onDetach() {
     if (isVisible())
         mainHud().unregisterAnonymousTouchArea(okButton);
-    information->detachChildren();
+    clearInformation();
     setVisible(false);
     setIgnoreUpdate(true);
     if (storyAction)
@@ -71,7 +71,7 @@ void HighscoreCalculationWindow::onDetach() {
 
 void HighscoreCalculationWindow::createInformation() {
     const GameStatistics& statistics = island().getGameStatistics();
-    information->detachChildren();
+    clearInformation();
     information->attachChild(makeText({147, 55}, localized("highscoreCongratilations"), {250, 20}, HAlign::Center, 13));
 
     int row = 0;
@@ -86,6 +86,10 @@ void HighscoreCalculationWindow::createInformation() {
 
     information->attachChild(
         makeText({157, 169}, toString(statistics.calculateHighscore()), {250, 40}, HAlign::Center, 20));
+}
+
+void HighscoreCalculationWindow::clearInformation() {
+    information->detachChildren();
 }
 
 void HighscoreCalculationWindow::addRow(int row, const std::string& labelKey, const std::string& formula,

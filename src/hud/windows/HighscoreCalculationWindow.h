@@ -20,6 +20,7 @@ public:
 
 private:
     void createInformation();
+    void clearInformation();
     void addRow(int row, const std::string& labelKey, const std::string& formula, const std::string& result);
     static bool onOkButtonClicked();
 

@@ -119,8 +119,7 @@ void InventoryWindow::showOverview() {
 void InventoryWindow::addList() {
     const Items choices = buildInclusiveItemList();
     if (choices.empty()) {
-        noItemsMessage = itemList::makeEmptyMessage("no-items-available");
-        attachChild(noItemsMessage);
+        attachNoItemMessage();
         return;
     }
 
@@ -134,6 +133,11 @@ void InventoryWindow::addList() {
     list->addChild(itemList::makeBottomEdge(list->getContentHeight()));
     addScrollView(list);
     TipBalloonManager::s_instance->attachTipAt(118, 128, getScene(), "tip-inventory-window");
+}
+
+void InventoryWindow::attachNoItemMessage() {
+    noItemsMessage = itemList::makeEmptyMessage("no-items-available");
+    attachChild(noItemsMessage);
 }
 
 void InventoryWindow::selectPiratesItem() {

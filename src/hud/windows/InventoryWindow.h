@@ -39,6 +39,7 @@ private:
     Items buildInclusiveItemList() const;
 
     void addList();
+    void attachNoItemMessage();
     void showOverview();
     void selectPiratesItem();
     void onItemSelected();

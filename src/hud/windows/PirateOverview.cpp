@@ -13,11 +13,22 @@ constexpr float top = 85;
 } // namespace
 
 PirateOverview::PirateOverview(const creatures::Pirate& pirate) {
+    addPirateIcon(pirate);
+    addPirateTitleAndLevel(pirate);
+    addStats(pirate);
+}
+
+void PirateOverview::addPirateIcon(const creatures::Pirate& pirate) {
     const auto frame = add<Sprite>(106, top, picture("detailMiniIconBack.png"));
     frame->add<TiledSprite>(6, -2, pirate.getTextureRegion())->setCurrentTileIndex(portraitTile);
+}
+
+void PirateOverview::addPirateTitleAndLevel(const creatures::Pirate& pirate) {
     tinted(add<Text>(143, 96, normalFont(), pirate.getLevelString(), 12, 70, HAlign::Left, VAlign::Center),
            colors::black);
+}
 
+void PirateOverview::addStats(const creatures::Pirate& pirate) {
     add<PirateStatIcon>(260, top, IconSet::STAMINA, pirate.getStamina());
     add<PirateStatIcon>(284, top, IconSet::POWER, pirate.getPower());
     add<PirateStatIcon>(308, top, IconSet::DEXTERITY, pirate.getDexterity());

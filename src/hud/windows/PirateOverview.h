@@ -14,4 +14,9 @@ public:
     static constexpr int portraitTile = 4;
 
     explicit PirateOverview(const creatures::Pirate& pirate);
+
+private:
+    void addPirateIcon(const creatures::Pirate& pirate);
+    void addPirateTitleAndLevel(const creatures::Pirate& pirate);
+    void addStats(const creatures::Pirate& pirate);
 };

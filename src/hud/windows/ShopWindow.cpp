@@ -52,12 +52,15 @@ void ShopWindow::addItemList() {
         }
     }
 
-    if (sellButtons.empty()) {
-        noItemsMessage = itemList::makeEmptyMessage("no-items-available-shop");
-        attachChild(noItemsMessage);
-    } else {
+    if (sellButtons.empty())
+        attachNoItemMessage();
+    else
         list->addChild(itemList::makeBottomEdge(list->getContentHeight()));
-    }
+}
+
+void ShopWindow::attachNoItemMessage() {
+    noItemsMessage = itemList::makeEmptyMessage("no-items-available-shop");
+    attachChild(noItemsMessage);
 }
 
 void ShopWindow::addSellButton(ShopListItem& row) {

@@ -17,6 +17,7 @@ public:
 
 private:
     void addItemList();
+    void attachNoItemMessage();
     void addSellButton(ShopListItem& row);
     void cleanupSprites();
     void sellItem(ShopListItem& row);

@@ -106,4 +106,4 @@ def pictures():
     # The game tints the upright bar from green to red.
     yield "health_bar", put(blank(4, 20, INK[0]), grid(" ".join(["Wx"] * 18)), 1, 1)
     yield "iconHealthBar", inked(" ".join(letter * 30 for letter in "DCCB"))
-    yield "firework", grid("...W... ...W... ..WWW.. WWWWWWW ..WWW.. ...W... ...W...")
+    yield "firework", grid("..WWW.. .WWWWW. WWWWWWW WWWWWWW WWWWWWW .WWWWW. ..WWW..")
