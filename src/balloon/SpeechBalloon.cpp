@@ -37,7 +37,7 @@ SpeechBalloon::SpeechBalloon(const std::string& words, bool flipped) {
         buildingOffset.x = flippedBuildingOffsetX;
         flipBubble();
     }
-    text->setPosition(getUpperLeft() + (flipped ? engine::Vec2{3, 0} : engine::Vec2{2, 3}));
+    text->setPosition(getUpperLeft() + engine::Vec2{2, 3});
 
     setZIndex(zOverIsland);
     setScale(0.2f);

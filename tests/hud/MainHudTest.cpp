@@ -1,0 +1,110 @@
+#include "creatures/Ship.h"
+#include "hud/HudTest.h"
+#include "hud/controls/FameDisplay.h"
+#include "structures/Building.h"
+
+using hud::MainHUD;
+
+namespace {
+
+double weekSeconds() {
+    return 7 * resources().getInteger("seconds_per_day");
+}
+
+TEST_F(HudTest, TheCalendarRunsUnderTheSlideInMenuAndStopsUnderAWindow) {
+    tapOn(*mainHud().getMenuButton());
+    const int weeks = game().state().weeks;
+    game().wait(weekSeconds());
+    EXPECT_EQ(game().state().weeks, weeks + 1);
+    tapOn(*mainHud().getMenuButton());
+
+    const std::pair<MainHUD::MenuCode, std::string> windows[] = {{MainHUD::BUILD, localized("cancelButtonFile")},
+                                                                 {MainHUD::HELP, "cancel_button.png"},
+                                                                 {MainHUD::EXIT, localized("pauseResumeButtonFile")}};
+    for (const auto& [code, wayOut] : windows) {
+        chooseFromMenu(code);
+        const int openedIn = game().state().weeks;
+        tapOn(*mainHud().getMenuButton());
+        EXPECT_FALSE(mainHud().isMenuAttached()) << wayOut;
+        game().wait(weekSeconds());
+        EXPECT_EQ(game().state().weeks, openedIn) << wayOut;
+
+        game().tapPicture(wayOut);
+        EXPECT_TRUE(game().waitUntil([&] { return game().state().weeks > openedIn; }, 1.5 * weekSeconds())) << wayOut;
+    }
+}
+
+TEST_F(HudTest, AMenuButtonActsOnlyWhereItWasPressed) {
+    tapOn(*mainHud().getMenuButton());
+    game().wait(1.5);
+    const engine::Vec2 help = centerOf(*mainHud().getMenuButtons()[MainHUD::HELP]);
+    const engine::Vec2 exit = centerOf(*mainHud().getMenuButtons()[MainHUD::EXIT]);
+    game().drag(exit, help);
+    EXPECT_FALSE(mainHud().isSomethingAttached());
+
+    game().press(exit);
+    game().move(help);
+    game().move(exit);
+    game().release();
+    EXPECT_TRUE(game().showsText(island().getIslandName()));
+    game().tapPicture(localized("pauseHomeButtonFile"));
+    game().step();
+    EXPECT_EQ(game().state().scene, "menu");
+}
+
+TEST_F(HudTest, EveryHelpPageHasItsPlaceholdersFilledAndTheLastOneIsRemembered) {
+    chooseFromMenu(MainHUD::HELP);
+    EXPECT_TRUE(game().showsText(island().getIslandName()));
+    const auto pageText = [this] {
+        std::string longest;
+        for (const replay::ScreenNode& node : game().screen())
+            if (node.kind == replay::Kind::Text && node.box.height > 50)
+                longest = node.content;
+        return longest;
+    };
+    std::string page = pageText();
+    for (const char* tab : {"monstersHelp.png", "buildingHelp.png", "eventsHelp.png", "pirateHelp.png"}) {
+        game().tapPicture(tab);
+        EXPECT_NE(std::exchange(page, pageText()), pageText()) << tab;
+        EXPECT_FALSE(game().showsText("%armoury") || game().showsText("%island")) << tab;
+    }
+    game().tapPicture("cancel_button.png");
+    chooseFromMenu(MainHUD::HELP);
+    EXPECT_EQ(pageText(), page);
+}
+
+TEST_F(HudTest, BottleMessagesScrollInOrderAndOneThatWaitsIsNotRepeated) {
+    ASSERT_TRUE(game().waitUntil([] { return mainHud().getInfoMessage()->getMessages().empty(); }, 60));
+    for (const char* text : {"A fair wind from the east", "Sails on the horizon", "A fair wind from the east"})
+        mainHud().addMessage(text);
+    game().wait(1);
+    EXPECT_TRUE(game().showsText("A fair wind"));
+    EXPECT_FALSE(game().showsText("Sails on"));
+    ASSERT_TRUE(game().waitUntil([this] { return game().showsText("Sails on"); }, 10));
+    EXPECT_FALSE(game().waitUntil([this] { return game().showsText("A fair wind"); }, 15));
+}
+
+TEST_F(HudTest, TheDetailBarTellsOfWhatWasTappedAndLeavesAtATapOnTheSea) {
+    const auto harbour = island().getBuildings().front();
+    game().tapPicture("buildingHarbor.png");
+    game().wait(1);
+    EXPECT_TRUE(game().showsText(harbour->getDescription()));
+
+    game().tapPicture("ship00.png");
+    game().wait(1);
+    EXPECT_TRUE(game().showsText(island().getShip()->getName()));
+    EXPECT_FALSE(game().showsText(harbour->getDescription()));
+
+    game().tap({440, 220});
+    game().wait(1);
+    EXPECT_FALSE(game().showsText(island().getShip()->getName()));
+}
+
+TEST_F(HudTest, TheFameBoxShowsTheNextPiratesThresholdAndAtMostFourDigits) {
+    const std::string next = "/" + toString(resources().getIntegerArray("fame_level")[1]);
+    mainHud().getFameDisplay()->setFame(12'000);
+    game().wait(1);
+    EXPECT_TRUE(game().showsText("9999" + next));
+}
+
+} // namespace
