@@ -1,0 +1,13 @@
+#!/bin/bash
+# Usage: campaign.sh AUTOPLAY
+# Plays one game to its final score, then loads the save kept at each story quest and plays on from it.
+set -euo pipefail
+autoplay=$1
+saves=$(mktemp -d)
+trap 'rm -rf "$saves"' EXIT
+
+"$autoplay" --seed 1 --judge --keep-saves "$saves"
+for quest in {01..12}; do
+    echo "From story quest $quest:"
+    "$autoplay" --seed 2 --from "$saves/quest$quest.bin" --weeks 6
+done
