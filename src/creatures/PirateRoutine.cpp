@@ -116,6 +116,8 @@ void Pirate::goVisit() {
         gotoBuilding(building);
     else if (roundState != PIRATE_RESTING || isWalking())
         goRest();
+    else if (getWhereabouts() == island().getShipyard())
+        visitBuilding(island().getShipyard().get()); // Or an island without houses would never earn the gold for one.
 }
 
 void Pirate::goRest() {
