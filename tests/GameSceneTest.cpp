@@ -84,8 +84,8 @@ TEST_F(Island, TheTenthSeagullEarnsFameOnce) {
     lookAt({0, 900});
     island().getRandomEvents()->setSeagullsKilled(8);
     const unsigned fame = island().getFame();
+    island().getRoundTimer()->setSecondsPerDay(1000);
     for (const unsigned bonus : {0, 10, 10}) {
-        captain().setIgnoreUpdate(true);
         const Weak<Seagull> seagull = releaseSeagull();
         game().tap(screenCenter);
         game().tap(screenCenter);
@@ -94,6 +94,15 @@ TEST_F(Island, TheTenthSeagullEarnsFameOnce) {
         EXPECT_EQ(island().getFame(), fame + bonus);
     }
     EXPECT_EQ(island().getRandomEvents()->seagullsKilled(), 11u);
+}
+
+TEST_F(Island, ASeagullThatIsLeftInPeaceIsGoneAfterItsFlight) {
+    const Weak<Seagull> seagull = releaseSeagull();
+    seagull.lock()->startPath();
+    game().wait(29);
+    EXPECT_FALSE(seagull.expired());
+    game().wait(2);
+    EXPECT_TRUE(seagull.expired());
 }
 
 TEST_F(Island, TheStatisticsFollowGoldAndFameUntilTheGameIsFinished) {

@@ -57,9 +57,8 @@ TEST_F(Structures, ADeletedRoadThatIsStillHeldDoesNotDisturbItsNeighbours) {
     // A pirate's walk holds its panels like this.
     const auto ground = island().findPanelAt({9, 2});
     const auto deleted = build(road, {10, 3});
-    build(road, {11, 3});
     demolish({10, 3});
-    buildRoads({{9, 2}, {8, 2}, {10, 3}});
+    buildRoads({{9, 2}, {8, 2}, {9, 3}, {10, 3}});
 
     EXPECT_TRUE(island().findPanelAt({9, 2})->isConnected(island().findPanelAt({8, 2})));
     EXPECT_EQ(roadTile({9, 2}), 5);
