@@ -17,8 +17,8 @@ PauseWindow::PauseWindow() : Sprite(90, 40, 300, 240, picture(localized("windowF
     const auto addPicture = [this](float x, float y, const std::string& key) {
         return add<Sprite>(x, y, picture(localized(key)));
     };
-    const auto addName = [this](float y, const std::string& font, float size) {
-        return tinted(add<Text>(150, y, font, "", size, HAlign::Center, VAlign::Top), nameColor);
+    const auto addName = [this](float y, engine::Size room, const std::string& font, float size) {
+        return tinted(add<Text>(150, y, font, "", room, HAlign::Center, VAlign::Top, size), nameColor);
     };
 
     const Shared<Sprite> background = addPicture(26, 114, "pauseBackgroundFile");
@@ -33,8 +33,8 @@ PauseWindow::PauseWindow() : Sprite(90, 40, 300, 240, picture(localized("windowF
     malePicture = addPicture(50, 75, "newGamePlayerMale");
     femalePicture = addPicture(55, 78, "newGamePlayerFemale");
     Sprite::attachChild(makeWindowTitle(getWidth() / 2, 15, localized("pause")));
-    islandNameText = addName(50, fonts().getMessageFontFile(), 24);
-    playerNameText = addName(84, fonts().getTitleFontFile(), 13);
+    islandNameText = addName(50, {164, 34}, fonts().getMessageFontFile(), 24);
+    playerNameText = addName(84, {130, 20}, fonts().getTitleFontFile(), 13);
     setInvisible();
 }
 
