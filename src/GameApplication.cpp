@@ -17,6 +17,7 @@
 #include "factories/PanelFactory.h"
 #include "factories/PirateFactory.h"
 #include "factories/QuestFactory.h"
+#include "hud/MainHUD.h"
 
 namespace {
 
@@ -79,8 +80,10 @@ void GameApplication::onBackground() {
         return;
     saveLiteSave("");
     engine::director().setAnimating(false);
-    if (hub().getActiveScene() == BosunvaleActivity::GAME_SCENE && !island().isQuestInProgress())
+    if (hub().getActiveScene() == BosunvaleActivity::GAME_SCENE && !island().isQuestInProgress()) {
+        mainHud().payDues();
         SaveAndLoad::s_instance->save(true);
+    }
     hub().getMusicPool()->pause();
 }
 

@@ -4,7 +4,9 @@
 #include "engine/Platform.h"
 
 bool _isFirstRun() {
-    return WriteReadEncryptUtils::s_instance->loadFromDisc(WriteReadEncryptUtils::saveFileName).empty();
+    // A file that cannot be read may hold games, and an import would replace them.
+    const auto text = WriteReadEncryptUtils::s_instance->tryLoadFromDisc(WriteReadEncryptUtils::saveFileName);
+    return text && text->empty();
 }
 
 void _getLiteSave() {

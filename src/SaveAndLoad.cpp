@@ -3,6 +3,7 @@
 #include "SaveText.h"
 #include "Shortcuts.h"
 #include "WriteReadEncryptUtils.h"
+#include "engine/Files.h"
 #include "hud/MainHUD.h"
 
 #include <algorithm>
@@ -48,10 +49,15 @@ bool SaveAndLoad::save(bool isAuto) {
     return saved;
 }
 
-bool SaveAndLoad::writeGame(bool isAuto) const {
+bool SaveAndLoad::writeGame(bool isAuto) {
+    const engine::files::FolderLock lock(WriteReadEncryptUtils::getSavePath());
     std::unique_ptr<TiXmlDocument> document = getDocumentToRewrite();
     if (!document)
         return false;
+
+    // The id may be another game's by now: the file was unreadable at the start, or a second program has saved since.
+    if (!isInFile)
+        currentGameId = findFreeId(*document);
 
     GameSave key;
     key.gameId = currentGameId;
@@ -59,7 +65,9 @@ bool SaveAndLoad::writeGame(bool isAuto) const {
     TiXmlElement* slot = getSaveElement(document->RootElement(), key);
     slot->Clear();
     writeSlot(slot);
-    return store().writeToDisc(WriteReadEncryptUtils::saveFileName, saveText::print(*document));
+    const bool written = store().writeToDisc(WriteReadEncryptUtils::saveFileName, saveText::print(*document));
+    isInFile |= written;
+    return written;
 }
 
 std::unique_ptr<TiXmlDocument> SaveAndLoad::getSaveDocument() {

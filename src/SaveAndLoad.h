@@ -44,14 +44,18 @@ private:
     static std::unique_ptr<TiXmlDocument> getDocumentToRewrite();
     static TiXmlElement* makeNewSave(TiXmlElement* root, const GameSave& key);
 
-    bool writeGame(bool isAuto) const;
+    bool writeGame(bool isAuto);
     static void writeSlot(TiXmlElement* slot);
     static void load(const TiXmlElement* slot);
 
+    static std::vector<GameSavePair> listGames(const TiXmlDocument& document);
+    static int findFreeId(const TiXmlDocument& document);
     static GameSavePair getSaveInfo(const TiXmlElement* group);
     static void loadGameData(const TiXmlElement* slot, GameSave& save);
     static void loadGameStatistics(const TiXmlElement* slot, GameStatistics& statistics);
     static void saveGameStatistics(TiXmlElement* slot, const GameStatistics& statistics);
 
     int currentGameId = -1;
+    /// False until a new game's first save, which settles its id.
+    bool isInFile = false;
 };

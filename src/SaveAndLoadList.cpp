@@ -66,9 +66,12 @@ GameSavePair SaveAndLoad::getSaveInfo(const TiXmlElement* group) {
 }
 
 std::vector<GameSavePair> SaveAndLoad::getSaveList() {
-    const std::unique_ptr<TiXmlDocument> document = getSaveDocument();
+    return listGames(*getSaveDocument());
+}
+
+std::vector<GameSavePair> SaveAndLoad::listGames(const TiXmlDocument& document) {
     std::vector<GameSavePair> games;
-    for (const TiXmlElement* group : xml::children(document->RootElement())) {
+    for (const TiXmlElement* group : xml::children(document.RootElement())) {
         GameSavePair game = getSaveInfo(group);
         if (group->Attribute("id") && (game.autoSave.exists || game.manualSave.exists))
             games.push_back(std::move(game));
@@ -77,8 +80,12 @@ std::vector<GameSavePair> SaveAndLoad::getSaveList() {
 }
 
 int SaveAndLoad::getNewGameID() {
+    return findFreeId(*getSaveDocument());
+}
+
+int SaveAndLoad::findFreeId(const TiXmlDocument& document) {
     std::set<int> taken;
-    for (const GameSavePair& game : getSaveList())
+    for (const GameSavePair& game : listGames(document))
         taken.insert(game.autoSave.gameId);
     int id = 0;
     while (taken.contains(id))

@@ -36,7 +36,7 @@ Host::~Host() {
 
 void Host::run() {
     if (!application->onLaunch())
-        throw std::runtime_error("the game did not launch");
+        throw std::runtime_error(director().getFailure());
 
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;

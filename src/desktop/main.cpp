@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -43,7 +44,17 @@ std::string prepareSaveDirectory(std::string directory) {
     return directory;
 }
 
+/// Left alone, both signals would end the game unsaved.
+void handleSignals() {
+    // A write past the file size limit then fails like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Closing the terminal counts as closing the window, unless the game was started to outlive it.
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
+}
+
 void play(const desktop::Options& options) {
+    handleSignals();
     engine::Platform& platform = engine::platform();
     platform.packageDirectory = findPackage();
     platform.writableDirectory = prepareSaveDirectory(options.saveDirectory);

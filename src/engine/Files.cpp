@@ -3,6 +3,7 @@
 #include "engine/Platform.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -111,6 +112,16 @@ std::optional<std::string> moveAside(const std::string& path, const std::string&
             return std::rename(path.c_str(), name.c_str()) == 0 ? std::optional(name) : std::nullopt;
     }
     return std::nullopt;
+}
+
+FolderLock::FolderLock(const std::string& folder) : descriptor(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+    while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 } // namespace engine::files

@@ -27,4 +27,16 @@ std::optional<std::string> read(const std::string& path);
 /// Renames the file to the first free name of the form path + suffix + number, and returns that name.
 std::optional<std::string> moveAside(const std::string& path, const std::string& suffix);
 
+/// While it lives, every other process that asks for the same folder waits. Where locks do not work, none waits.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor = -1;
+};
+
 } // namespace engine::files

@@ -171,6 +171,8 @@ public:
     /// Grants and lists a won quest's story rewards. The quest is paid when the list closes, or at once without one.
     void attachAfterQuestWindow();
     void detachAfterQuestWindow();
+    /// Pays at once what waits for a window to close or for a number to land, so that a last save has it.
+    void payDues();
     /// Pays a won quest.
     void attachQuestRewardWindow(bool success);
     void detachQuestRewardWindow();
@@ -264,6 +266,7 @@ private:
     Shared<windows::QuestWindow> questWindow;
     Shared<windows::AfterQuestWindow> afterQuestWindow;
     Shared<windows::QuestRewardWindow> questRewardWindow;
+    bool questPaidEarly = false;
     Shared<windows::HighscoreCalculationWindow> highscoreWindow;
     Shared<QuestPirateSelectionWindow> questPirateSelectionWindow;
     Shared<InventoryPirateSelectionWindow> inventoryPirateSelectionWindow;

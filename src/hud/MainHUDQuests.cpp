@@ -8,6 +8,7 @@
 #include "creatures/Pirate.h"
 #include "hud/QuestProgressBar.h"
 #include "hud/windows/AfterQuestWindow.h"
+#include "hud/windows/BuildMenu.h"
 #include "hud/windows/QuestRewardWindow.h"
 #include "hud/windows/QuestWindow.h"
 #include "hud/windows/tacticsMap/TacticsMap.h"
@@ -147,11 +148,17 @@ void MainHUD::detachAfterQuestWindow() {
     SaveAndLoad::s_instance->save(true);
 }
 
-void MainHUD::attachQuestRewardWindow(bool success) {
-    if (success)
+void MainHUD::payDues() {
+    buildMenu->payRefunds();
+    if (afterQuestWindow->isVisible() && !std::exchange(questPaidEarly, true))
         payQuest();
-    else
+}
+
+void MainHUD::attachQuestRewardWindow(bool success) {
+    if (!success)
         questRewardWindow->setQuestRewards(0, 0, 0, {}, false);
+    else if (!std::exchange(questPaidEarly, false))
+        payQuest();
     showQuestOutcome(questRewardWindow);
 }
 

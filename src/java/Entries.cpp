@@ -70,7 +70,7 @@ void initialise(int width, int height) {
         return;
     director().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     if (!game->application.onLaunch())
-        throw std::runtime_error("the game did not launch");
+        throw std::runtime_error(director().getFailure());
 }
 
 } // namespace

@@ -30,3 +30,8 @@ refuses 'no display' "$program"
 refuses 'no display' env DISPLAY=unix:4242 "$program"
 cp "$program" "$work/alone"
 refuses 'assets are missing' "$work/alone"
+
+mkdir "$work/assets"
+ln -s "$(dirname "$program")"/assets/* "$work/assets"
+sed -i 's/\("saveKey">\)./\1/' "$work/assets/settings.xml"
+refuses 'saveKey' env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 "$work/alone"

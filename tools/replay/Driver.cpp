@@ -72,7 +72,7 @@ void Driver::launch() {
     director().setFrameSize(options.size);
     application = std::make_unique<GameApplication>(LaunchOptions{.console = options.console});
     if (!application->onLaunch())
-        throw Failure("the game did not launch");
+        throw Failure(director().getFailure());
     step();
 }
 

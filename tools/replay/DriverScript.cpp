@@ -1,5 +1,6 @@
 #include "replay/Driver.h"
 
+#include "replay/FullIsland.h"
 #include "replay/Json.h"
 #include "replay/ScriptLine.h"
 
@@ -78,6 +79,7 @@ const std::map<std::string, void (*)(Driver&, ScriptLine&)> commands{
     {"release", [](Driver& driver, ScriptLine&) { driver.release(); }},
     {"type", [](Driver& driver, ScriptLine& line) { driver.type(line.rest()); }},
     {"console", [](Driver& driver, ScriptLine& line) { driver.console(line.rest()); }},
+    {"fullisland", [](Driver& driver, ScriptLine&) { startFullIsland(driver); }},
     {"wait", [](Driver& driver, ScriptLine& line) { driver.wait(line.number()); }},
     {"background", [](Driver& driver, ScriptLine&) { driver.background(); }},
     {"foreground", [](Driver& driver, ScriptLine&) { driver.foreground(); }},

@@ -27,6 +27,7 @@ A script's first line may be "# options: OPTION...".
   press X Y | move X Y | release | drag X1 Y1 X2 Y2 | pinch X Y FROM TO
   type TEXT | key enter | key backspace | console LINE
   wait SECONDS | background | foreground
+  fullisland (from the main menu: every cell built on, thirteen pirates)
   shot FILE.png | screen | state
   expect [no] text TEXT | expect [no] picture FILE | expect KEY VALUE
 )";

@@ -166,7 +166,10 @@ void BuildMenu::detachBuildMenu() {
     mainHud().setMenuEnabled(true);
     mainHud().setSomethingAttached(false);
     mainHud().setBuildMenuAttached(false);
+    payRefunds();
+}
 
+void BuildMenu::payRefunds() {
     clearEntityModifiers();
     while (!refundsInFlight.empty())
         payOldestRefund();

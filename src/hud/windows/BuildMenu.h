@@ -30,6 +30,8 @@ public:
 
     void attachBuildMenu();
     void detachBuildMenu();
+    /// Without waiting for their numbers to reach the money display.
+    void payRefunds();
     bool onAreaTouched(const TouchEvent& event) override;
 
     /// These also lead back to the catalogue from placing or deleting.

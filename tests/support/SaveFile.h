@@ -1,0 +1,24 @@
+#pragma once
+
+#include "SaveAndLoad.h"
+#include "Shortcuts.h"
+#include "WriteReadEncryptUtils.h"
+#include "replay/Driver.h"
+
+/// The running game's save file, as plain text.
+namespace saveFile {
+
+inline std::string path() {
+    return WriteReadEncryptUtils::getSavePath() + WriteReadEncryptUtils::saveFileName;
+}
+
+inline std::string read() {
+    return WriteReadEncryptUtils::s_instance->loadFromDisc(WriteReadEncryptUtils::saveFileName);
+}
+
+inline void write(const std::string& text) {
+    if (!WriteReadEncryptUtils::s_instance->writeToDisc(WriteReadEncryptUtils::saveFileName, text))
+        throw replay::Failure("cannot write " + path());
+}
+
+} // namespace saveFile
