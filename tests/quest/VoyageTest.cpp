@@ -1,0 +1,250 @@
+// Whole quests, played by taps.
+
+#include "BattleScene.h"
+#include "SaveAndLoad.h"
+#include "controller/StoryEvents.h"
+#include "creatures/Ship.h"
+#include "hud/QuestProgressBar.h"
+#include "hud/windows/AfterQuestWindow.h"
+#include "hud/windows/QuestWindow.h"
+#include "hud/windows/tacticsMap/TacticsMap.h"
+#include "quest/Quest.h"
+#include "quest/QuestListEntry.h"
+#include "quest/QuestTest.h"
+
+namespace {
+
+constexpr int offerCost = 7;
+constexpr const char* offerName = "Trial Run";
+
+class VoyageTest : public QuestTest {
+protected:
+    void SetUp() override {
+        QuestTest::SetUp();
+        hub().getStoryEvents()->setAfterFirstQuestTutorialDone(true);
+        for (const auto& first : std::vector(offers()))
+            mainHud().getQuestWindow()->removeQuest(first);
+        // Short voyages.
+        captain().setSailing(100);
+    }
+
+    static creatures::Pirate& captain() { return *island().getAlterEgo(); }
+    static const std::vector<Shared<quest::QuestListEntry>>& offers() {
+        return mainHud().getQuestWindow()->getQuests();
+    }
+
+    static Shared<quest::QuestListEntry> offer(Site site) {
+        const auto entry = make<quest::QuestListEntry>(offerName, 1, offerCost, site, false);
+        mainHud().addQuest(entry);
+        return entry;
+    }
+
+    void openFromMenu(const std::string& buttonKey) {
+        tapLabel("menuMenuButton");
+        game().wait(1);
+        tapLabel(buttonKey);
+        game().wait(0.5);
+    }
+
+    /// With the selected offer and the first pirate.
+    void sendCrew() {
+        openFromMenu("menuMissionButton");
+        game().tapPicture("ok_button.png");
+        game().tapPicture("ok_button.png");
+    }
+
+    /// Fights every battle until the strip is gone, and tells whether the last one showed that field and those words.
+    std::pair<bool, bool> sail(const std::string& fieldKey, const std::string& endKey) {
+        std::pair<bool, bool> seen;
+        await("the voyage", [] { return mainHud().getQuestProgressBar() != nullptr; });
+        for (;;) {
+            await("an event", [] { return mainHud().getTacticsMap()->isShown() || !mainHud().getQuestProgressBar(); });
+            if (!mainHud().getQuestProgressBar())
+                return seen;
+            tapFight();
+            seen = {game().showsPicture(localized(fieldKey)), false};
+            for (int second = 0; hub().isInBattle() && second < 300; ++second) {
+                seen.second |= game().showsText(localized(endKey));
+                game().wait(1);
+            }
+        }
+    }
+
+    void awaitHomecoming() {
+        await("the homecoming", [] { return !island().isQuestInProgress(); });
+    }
+
+    void closeOutcome() { game().tapPicture(localized("okButtonFile")); }
+};
+
+struct Outing {
+    quest::BattleScenario::SCENARIO_TYPE site;
+    const char* fieldKey;
+    bool won;
+};
+
+class OutingTest : public VoyageTest, public testing::WithParamInterface<Outing> {};
+
+TEST_P(OutingTest, OnlyAWonQuestPaysAndLeavesTheBoard) {
+    const auto [site, fieldKey, won] = GetParam();
+    (won ? makeInvincible : makeFeeble)(captain());
+    const auto entry = offer(site);
+    const int moneyBefore = island().getMoney();
+    sendCrew();
+    EXPECT_EQ(island().getMoney(), moneyBefore - offerCost);
+
+    const auto [sawField, sawEnd] = sail(fieldKey, won ? "battleVictoryScreenText" : "battleDefeatScreenText");
+    EXPECT_TRUE(sawField);
+    EXPECT_TRUE(sawEnd);
+    int money = 0;
+    int fame = 0;
+    await("the homecoming", [&] {
+        if (!island().isQuestInProgress())
+            return true;
+        money = island().getMoney();
+        fame = int(island().getFame());
+        return false;
+    });
+
+    const quest::QuestRewards& rewards = island().getNextQuest()->getQuestRewards();
+    EXPECT_TRUE(game().showsText(localized(won ? "afterQuestUnlockWindowTitle" : "afterQuestFailedWindowTitle")));
+    EXPECT_EQ(island().getMoney() - money, won ? rewards.gold : 0);
+    EXPECT_EQ(int(island().getFame()) > fame, won);
+    for (const std::string& id : rewards.itemIds)
+        EXPECT_EQ(std::ranges::count(island().getInventoryItems(), id, &std::pair<std::string, int>::first), int(won));
+    ASSERT_EQ(offers().size(), 1u);
+    EXPECT_EQ(offers()[0] != entry, won);
+    closeOutcome();
+    EXPECT_FALSE(game().showsPicture(localized("okButtonFile")));
+}
+
+constexpr Outing outings[] = {
+    {quest::BattleScenario::SEA, "battleFieldSeaBackFile", true},
+    {quest::BattleScenario::SEA, "battleFieldSeaBackFile", false},
+    {quest::BattleScenario::SHIP, "battleFieldShipBackFile", true},
+    {quest::BattleScenario::SHIP, "battleFieldShipBackFile", false},
+    {quest::BattleScenario::LAND, "battleFieldLandBackFile", true},
+    {quest::BattleScenario::LAND, "battleFieldLandBackFile", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(EverySite, OutingTest, testing::ValuesIn(outings), [](const auto& info) {
+    return info.param.fieldKey + std::string(info.param.won ? "Won" : "Lost");
+});
+
+TEST_F(VoyageTest, ALostVoyageEndsOnceWhateverWindowsAndQuestsFollow) {
+    const auto openSomeWindows = [this] {
+        for (int i = 0; i < 2; ++i) {
+            openFromMenu("menuTeamButton");
+            game().tapPicture("cancel_button.png");
+        }
+    };
+    makeFeeble(captain());
+    offer(Site::LAND);
+    sendCrew();
+    sail("battleFieldLandBackFile", "battleDefeatScreenText");
+    openSomeWindows();
+    awaitHomecoming();
+    closeOutcome();
+    dismissStory();
+    openSomeWindows();
+    game().wait(15);
+    EXPECT_FALSE(game().showsText(localized("afterQuestFailedWindowTitle")));
+
+    await(
+        "recovery", [] { return !captain().isRecoveringAfterQuest(); }, 300);
+    dismissStory();
+    makeInvincible(captain());
+    sendCrew();
+    openSomeWindows();
+    EXPECT_TRUE(sail("battleFieldLandBackFile", "battleVictoryScreenText").second);
+    awaitHomecoming();
+    EXPECT_TRUE(game().showsText(localized("afterQuestUnlockWindowTitle")));
+}
+
+TEST_F(VoyageTest, AStoryQuestShowsItsUnlocksThenPaysAndSaves) {
+    makeInvincible(captain());
+    mainHud().addQuestById("R::id::quest1");
+    sendCrew();
+    sail("battleFieldSeaBackFile", "battleVictoryScreenText");
+    awaitHomecoming();
+
+    const quest::QuestRewards rewards = island().getNextQuest()->getQuestRewards();
+    ASSERT_GT(rewards.gold, 0);
+    EXPECT_EQ(island().getShipType(), rewards.ship);
+    EXPECT_TRUE(game().showsText(island().getShip()->getName()));
+    EXPECT_TRUE(offers().empty());
+    const int unpaid = island().getMoney();
+    closeOutcome();
+    EXPECT_EQ(island().getMoney(), unpaid + rewards.gold);
+    EXPECT_EQ(SaveAndLoad::getSaveList().at(0).autoSave.money, unpaid + rewards.gold);
+
+    dismissStory();
+    ASSERT_TRUE(game().showsText("+ " + toString(rewards.gold))) << "one tap must not close both windows";
+    closeOutcome();
+    dismissStory();
+    EXPECT_TRUE(mainHud().isMenuEnabled());
+}
+
+TEST_F(VoyageTest, EveryUnlockStaysInsideItsFrame) {
+    for (int number = 1; number <= 12; ++number) {
+        const auto entry = make<quest::QuestListEntry>("", 0, 0, Site::SEA, true);
+        entry->setQuestId("R::id::quest" + toString(number));
+        island().setNextQuest(entry);
+        if (!island().getNextQuest()->getQuestRewards().hasAnyStoryReward())
+            continue;
+        const auto window = make<hud::windows::AfterQuestWindow>();
+        const quest::QuestRewards& rewards = island().getNextQuest()->getQuestRewards();
+        window->addShip(rewards.ship);
+        window->addBuilding(rewards.building);
+        window->addBuilding2(rewards.building2);
+        window->addDecoration(rewards.decoration);
+        window->addEvent(rewards.event);
+        window->addItem(rewards.item);
+        window->setZIndex(1000);
+        mainHud().attachChild(window);
+
+        // The unlocks are drawn last, after the frames and the button.
+        const auto nodes = game().screen();
+        auto node = std::ranges::find(nodes, localized("okButtonFile"), &replay::ScreenNode::content);
+        ASSERT_GT(nodes.end() - node, 1);
+        while (++node != nodes.end())
+            EXPECT_TRUE(std::ranges::any_of(nodes, [&](const replay::ScreenNode& frame) {
+                return frame.content == "AfterQuestUnlockFrame.png" && frame.box.contains({node->box.x, node->box.y}) &&
+                       frame.box.contains({node->box.x + node->box.width, node->box.bottom()});
+            })) << node->content;
+        window->detachSelf();
+    }
+}
+
+TEST_F(VoyageTest, ACrewThatCannotBePaidStaysHome) {
+    offer(Site::SEA);
+    island().setMoney(offerCost - 1);
+    sendCrew();
+    EXPECT_FALSE(island().isQuestInProgress());
+    EXPECT_EQ(island().getMoney(), offerCost - 1);
+    EXPECT_TRUE(game().showsText("(1/"));
+}
+
+TEST_F(VoyageTest, APausedStripStandsStillButCanBeStopped) {
+    mainHud().startQuest(make<quest::Quest>(std::vector<Shared<quest::BattleScenario>>(),
+                                            std::vector<Shared<quest::Chest>>(), quest::QuestRewards()));
+    const auto strip = mainHud().getQuestProgressBar();
+    strip->pause();
+    game().wait(5);
+    ASSERT_EQ(mainHud().getQuestProgressBar(), strip);
+    strip->stop();
+    strip->pause();
+    game().wait(0.1);
+    EXPECT_EQ(mainHud().getQuestProgressBar(), nullptr);
+}
+
+TEST_F(VoyageTest, EvenTheWorstSailorsArrive) {
+    const auto sailor = enlist(1)[0];
+    for (int sailing = -40; sailing <= 0; ++sailing) {
+        sailor->setSailing(sailing);
+        const float seconds = hud::QuestProgressBar::getCalculatedDuration(0, 40);
+        EXPECT_TRUE(seconds > 0.5f && seconds <= 40) << sailing << ": " << seconds;
+    }
+}
+
+} // namespace
