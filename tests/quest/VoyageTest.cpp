@@ -33,10 +33,17 @@ protected:
         return mainHud().getQuestWindow()->getQuests();
     }
 
-    static Shared<quest::QuestListEntry> offer(Site site) {
-        const auto entry = make<quest::QuestListEntry>(offerName, 1, offerCost, site, false);
+    static Shared<quest::QuestListEntry> offer(Site site, int cost = offerCost) {
+        const auto entry = make<quest::QuestListEntry>(offerName, 1, cost, site, false);
         mainHud().addQuest(entry);
         return entry;
+    }
+
+    static int stashedPieces() {
+        int pieces = 0;
+        for (const auto& [id, count] : island().getInventoryItems())
+            pieces += count;
+        return pieces;
     }
 
     void openFromMenu(const std::string& buttonKey) {
@@ -83,12 +90,17 @@ struct Outing {
     bool won;
 };
 
+void PrintTo(const Outing& outing, std::ostream* out) {
+    *out << outing.fieldKey << (outing.won ? "Won" : "Lost");
+}
+
 class OutingTest : public VoyageTest, public testing::WithParamInterface<Outing> {};
 
 TEST_P(OutingTest, OnlyAWonQuestPaysAndLeavesTheBoard) {
     const auto [site, fieldKey, won] = GetParam();
     (won ? makeInvincible : makeFeeble)(captain());
     const auto entry = offer(site);
+    const int piecesBefore = stashedPieces();
     const int moneyBefore = island().getMoney();
     sendCrew();
     EXPECT_EQ(island().getMoney(), moneyBefore - offerCost);
@@ -110,8 +122,7 @@ TEST_P(OutingTest, OnlyAWonQuestPaysAndLeavesTheBoard) {
     EXPECT_TRUE(game().showsText(localized(won ? "afterQuestUnlockWindowTitle" : "afterQuestFailedWindowTitle")));
     EXPECT_EQ(island().getMoney() - money, won ? rewards.gold : 0);
     EXPECT_EQ(int(island().getFame()) > fame, won);
-    for (const std::string& id : rewards.itemIds)
-        EXPECT_EQ(std::ranges::count(island().getInventoryItems(), id, &std::pair<std::string, int>::first), int(won));
+    EXPECT_EQ(stashedPieces() - piecesBefore, won ? std::ssize(rewards.itemIds) : 0);
     ASSERT_EQ(offers().size(), 1u);
     EXPECT_EQ(offers()[0] != entry, won);
     closeOutcome();
@@ -127,9 +138,7 @@ constexpr Outing outings[] = {
     {quest::BattleScenario::LAND, "battleFieldLandBackFile", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(EverySite, OutingTest, testing::ValuesIn(outings), [](const auto& info) {
-    return info.param.fieldKey + std::string(info.param.won ? "Won" : "Lost");
-});
+INSTANTIATE_TEST_SUITE_P(EverySite, OutingTest, testing::ValuesIn(outings));
 
 TEST_F(VoyageTest, ALostVoyageEndsOnceWhateverWindowsAndQuestsFollow) {
     const auto openSomeWindows = [this] {
@@ -217,11 +226,11 @@ TEST_F(VoyageTest, EveryUnlockStaysInsideItsFrame) {
 }
 
 TEST_F(VoyageTest, ACrewThatCannotBePaidStaysHome) {
-    offer(Site::SEA);
-    island().setMoney(offerCost - 1);
+    const int money = island().getMoney();
+    offer(Site::SEA, money + 1);
     sendCrew();
     EXPECT_FALSE(island().isQuestInProgress());
-    EXPECT_EQ(island().getMoney(), offerCost - 1);
+    EXPECT_EQ(island().getMoney(), money);
     EXPECT_TRUE(game().showsText("(1/"));
 }
 
