@@ -69,18 +69,17 @@ void BattleScene::createScene(const Shared<BattleScenario>& scenario) {
 void BattleScene::prepareForBattle(BattleScenario& scenario) {
     pirates = scenario.getPirates();
     enemies = scenario.getEnemies();
-    const auto lineUp = [this](const auto& lines, bool isEnemy) {
-        for (int line = 0; line < lineCount; ++line)
-            for (int column = 0; const auto& fighter : lines[line]) {
-                attachChild(fighter);
-                fighter->setVisible(true);
-                fighter->animateDefense();
-                fighter->showHealthBar(false);
-                fighter->getNode()->setPosition(getMapPos(line, column++, isEnemy));
-            }
+    const auto enter = [this](const auto& lines) {
+        for (const auto& fighter : std::views::join(lines)) {
+            attachChild(fighter);
+            fighter->setVisible(true);
+            fighter->animateDefense();
+            fighter->showHealthBar(false);
+        }
     };
-    lineUp(pirates, false);
-    lineUp(enemies, true);
+    enter(pirates);
+    enter(enemies);
+    positionWarriors();
 
     constexpr int enemyZ = 200;
     for (const auto& enemy : std::views::join(enemies))
@@ -89,11 +88,28 @@ void BattleScene::prepareForBattle(BattleScenario& scenario) {
         fighterIds.push_back(pirate->getTypeId());
 }
 
+void BattleScene::positionWarriors() {
+    const auto lineUp = [](const auto& lines, bool isEnemy) {
+        for (int line = 0; line < lineCount; ++line)
+            for (int column = 0; const auto& fighter : lines[line])
+                fighter->getNode()->setPosition(getMapPos(line, column++, isEnemy));
+    };
+    lineUp(pirates, false);
+    lineUp(enemies, true);
+}
+
 void BattleScene::startFight() {
-    if (type == BattleScenario::SHIP)
+    if (type == BattleScenario::SHIP) {
         startRoundPirates();
-    else
+    } else {
+        attachBoats();
         arriveOnBoats();
+    }
+}
+
+void BattleScene::attachBoats() {
+    for (const auto& pirate : std::views::join(pirates))
+        pirate->attachBoat();
 }
 
 void BattleScene::arriveOnBoats() {
@@ -104,7 +120,6 @@ void BattleScene::arriveOnBoats() {
     for (int line = 0; line < lineCount; ++line)
         for (int column = 0; const auto& pirate : pirates[line]) {
             const Vec2 place = getMapPos(line, column++, false);
-            pirate->attachBoat();
             if (type == BattleScenario::SEA)
                 rowIn(*pirate, place);
             else
@@ -129,24 +144,30 @@ void BattleScene::after(float seconds, std::function<void()> step) {
 }
 
 bool BattleScene::fightFinished() {
-    won = BattleScenario::count(enemies) == 0;
-    if (!won && BattleScenario::count(pirates) > 0)
+    if (BattleScenario::count(enemies) == 0)
+        fightWon();
+    else if (BattleScenario::count(pirates) == 0)
+        fightLost();
+    else
         return false;
-    if (won)
-        rememberFormation();
-    showEndScreenAndSwitch();
     return true;
 }
 
-void BattleScene::rememberFormation() const {
+void BattleScene::fightWon() {
     BosunvaleActivity::LayoutHint hint(lineCount);
     for (int line = 0; line < lineCount; ++line)
         for (const auto& pirate : pirates[line])
             hint[line].push_back(pirate->getTypeId());
     hub().setCurrentQuestPirateLayoutHint(hint);
+    showEndScreenAndSwitch(true);
 }
 
-void BattleScene::showEndScreenAndSwitch() {
+void BattleScene::fightLost() {
+    showEndScreenAndSwitch(false);
+}
+
+void BattleScene::showEndScreenAndSwitch(bool victory) {
+    won = victory;
     for (const auto& pirate : std::views::join(pirates))
         pirate->clearEntityModifiers();
     for (const auto& enemy : std::views::join(enemies))

@@ -33,6 +33,8 @@ private:
     static constexpr int lineCount = quest::BattleScenario::NUM_BATTLE_ROWS;
 
     void prepareForBattle(quest::BattleScenario& scenario);
+    void positionWarriors();
+    void attachBoats();
     void arriveOnBoats();
     void finishArrival(int line, int column);
     void after(float seconds, std::function<void()> step);
@@ -42,13 +44,15 @@ private:
     void piratesAttack();
     void enemiesAttack();
     void strike(int line, int column);
+    void startRangedAttackDelay(int line);
     void doRangedAttack(int line);
     bool checkCasualties();
     void moveEnemyToLine(int target);
 
     bool fightFinished();
-    void rememberFormation() const;
-    void showEndScreenAndSwitch();
+    void fightWon();
+    void fightLost();
+    void showEndScreenAndSwitch(bool victory);
     void passResultsToCrew() const;
     void stopFight();
 

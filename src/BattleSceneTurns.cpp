@@ -46,6 +46,10 @@ void BattleScene::startRoundEnemies() {
     after(turnSeconds(), [this] { enemiesAttack(); });
 }
 
+void BattleScene::startRangedAttackDelay(int line) {
+    after(turnSeconds() / 2, [this, line] { doRangedAttack(line); });
+}
+
 void BattleScene::piratesAttack() {
     if (fightFinished())
         return;
@@ -60,7 +64,7 @@ void BattleScene::piratesAttack() {
             moveEnemyToLine(line);
         } else {
             strike(line, 0);
-            after(turnSeconds() / 2, [this, line] { doRangedAttack(line); });
+            startRangedAttackDelay(line);
         }
     }
     startRoundEnemies();

@@ -25,7 +25,8 @@ engine::ActionPtr createShipRollAction() {
     return tagged(rollTag, forever(sequence(heel(15), heel(-15))));
 }
 
-float getAverageSailing(const BosunvaleActivity::Team& team) {
+float getAverageSailingOfTeam() {
+    const BosunvaleActivity::Team& team = hub().getMissionTeam();
     int sum = 0;
     for (const auto& pirate : team)
         sum += pirate->getSailing();
@@ -34,14 +35,18 @@ float getAverageSailing(const BosunvaleActivity::Team& team) {
 
 } // namespace
 
-QuestProgressBar::QuestProgressBar(float width, float height, const Shared<quest::Quest>& quest)
-    : events(quest->getProgressEvents()), width(width) {
+QuestProgressBar::QuestProgressBar(float width, float height, const Shared<quest::Quest>& quest) : width(width) {
     setZIndex(stripZ);
     addWater("missionProgressWaterBackFile", height, stripZ);
     ship = add<TiledSprite>(0, keelY, 28, height, picture(localized("missionProgressShipFile"), 2, 1));
     ship->setAnchor(0.5f, 1);
     ship->setZIndex(stripZ + 3);
     addWater("missionProgressWaterFrontFile", height, stripZ + 4);
+    initNewQuest(*quest);
+}
+
+void QuestProgressBar::initNewQuest(const quest::Quest& quest) {
+    events = quest.getProgressEvents();
     for (const auto& event : events)
         attachChild(event);
     startQuest();
@@ -78,12 +83,11 @@ float QuestProgressBar::getCalculatedDuration(int fromX, int toX) {
     constexpr float shortestLegSeconds = 0.5f;
     // Points a second, for a crew so bad at sailing that it would never arrive.
     constexpr float driftSpeed = 1;
-    const BosunvaleActivity::Team& team = hub().getMissionTeam();
-    if (team.empty())
+    if (hub().getMissionTeam().empty())
         return shortestLegSeconds;
 
     const float speed = std::trunc(resources().getFloat("quest-min-sailboat-speed-multiplier")) +
-                        getAverageSailing(team) * std::trunc(resources().getFloat("quest-sailboat-speed-multiplier"));
+                        getAverageSailingOfTeam() * std::trunc(resources().getFloat("quest-sailboat-speed-multiplier"));
     return std::max(float(std::abs(toX - fromX)) / (speed > 0 ? speed : driftSpeed), shortestLegSeconds);
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     void addWater(const std::string& fileKey, float height, int z);
+    void initNewQuest(const quest::Quest& quest);
     void startQuest();
     void setHeld(bool held);
     void onPathFinished();

@@ -132,7 +132,7 @@ TEST_F(BattleTest, ABattleWithNobodyPlacedIsLost) {
     EXPECT_FALSE(hub().getBattleScene()->isFightWon());
 }
 
-TEST_F(BattleTest, TheSecondPirateShootsOnlyWithARangedWeaponAndAtALivingEnemy) {
+TEST_F(BattleTest, TheSecondPirateShootsOnlyWithARangedWeapon) {
     for (const bool ranged : {false, true}) {
         const Crew crew = enlist(2);
         setStrength(*crew[0], 60, 0);

@@ -83,9 +83,7 @@ void QuestRewardWindow::addSummary() {
 void QuestRewardWindow::setQuestRewards(int gold, int fame, int xp, const std::vector<std::string>& itemIds, bool won) {
     clearContents();
     setItems(itemIds);
-    const int boostedXp = saturateToInt(float(xp) * resources().getFloat("alter-ego-xp-boost"));
-    for (const auto& pirate : hub().getMissionTeam())
-        addPirateRow(*pirate, pirate == island().getAlterEgo() ? boostedXp : xp);
+    setPirates(hub().getMissionTeam(), xp);
     goldText->setText("+ " + toString(gold));
     fameText->setText("+ " + toString(fame));
     setWindowTitleAndLabels(won);
@@ -103,6 +101,12 @@ void QuestRewardWindow::setItems(const std::vector<std::string>& itemIds) {
             const engine::Vec2 frame = itemSlotPosition(slot);
             itemSprites.push_back(add<Sprite>(frame.x + 1, frame.y + 1, item->getTextureRegion()));
         }
+}
+
+void QuestRewardWindow::setPirates(const std::vector<Shared<creatures::Pirate>>& crew, int xp) {
+    const int boostedXp = saturateToInt(float(xp) * resources().getFloat("alter-ego-xp-boost"));
+    for (const auto& pirate : crew)
+        addPirateRow(*pirate, pirate == island().getAlterEgo() ? boostedXp : xp);
 }
 
 void QuestRewardWindow::addPirateRow(const creatures::Pirate& pirate, int xp) {
@@ -140,13 +144,16 @@ bool QuestRewardWindow::onAreaTouched(const TouchEvent& event) {
         okButton->clearEntityModifiers();
         okButton->run(tintTo(1, colors::white));
         okButtonPressed = event.isMove();
-        if (event.isUp() && onButton) {
-            // Detaching the window ends the fade.
-            okButton->setColor(colors::white);
-            mainHud().detachQuestRewardWindow();
-        }
+        if (event.isUp() && onButton)
+            buttonAction();
     }
     return true;
+}
+
+void QuestRewardWindow::buttonAction() {
+    // Detaching the window ends the fade.
+    okButton->setColor(colors::white);
+    mainHud().detachQuestRewardWindow();
 }
 
 } // namespace hud::windows

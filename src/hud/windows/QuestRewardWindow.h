@@ -25,6 +25,8 @@ private:
     void addSummary();
     void clearContents();
     void setItems(const std::vector<std::string>& itemIds);
+    void buttonAction();
+    void setPirates(const std::vector<Shared<creatures::Pirate>>& crew, int xp);
     void addPirateRow(const creatures::Pirate& pirate, int xp);
     void setWindowTitleAndLabels(bool won);
 

@@ -59,7 +59,8 @@ void TacticsMap::show(const Shared<quest::BattleScenario>& battle, const LayoutH
     map->setPosition(mapPosition);
     equipmentButton->enable();
     startFightButton->enable();
-    attachFightersToMap();
+    attachPiratesToMap();
+    attachEnemiesToMap();
 
     const engine::Vec2 tip = mapPosition + getTileCoord(0, 0, true) + engine::Vec2{15, -10};
     TipBalloonManager::s_instance->attachTipAt(tip.x, tip.y, getScene(), "tip-tactics");
@@ -74,13 +75,16 @@ void TacticsMap::setBattle(const Shared<quest::BattleScenario>& battle, const La
     layoutEnemies();
 }
 
-void TacticsMap::attachFightersToMap() {
+void TacticsMap::attachPiratesToMap() {
     // All squares first, so that none is drawn over a pirate.
     for (const auto& square : std::views::join(grid))
         map->attachChild(square);
     for (const auto& square : std::views::join(grid))
         if (!square->isFree())
             map->attachChild(square->getPirate());
+}
+
+void TacticsMap::attachEnemiesToMap() {
     for (const auto& enemy : std::views::join(scenario->getEnemies()))
         map->attachChild(enemy);
 }

@@ -37,7 +37,8 @@ public:
 private:
     Shared<UIButton> addMenuButton(float x, const std::string& labelKey, Callback callback);
     void setBattle(const Shared<quest::BattleScenario>& battle, const LayoutHint& hint);
-    void attachFightersToMap();
+    void attachPiratesToMap();
+    void attachEnemiesToMap();
     void startTimeout();
     void slideAwayMap();
     void slideMapFinished();
