@@ -17,6 +17,8 @@ add_compile_options(-fdebug-prefix-map=${CMAKE_BINARY_DIR}=.)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # Designated initialisers leave members at their defaults on purpose, and GCC 12 sees overlaps in `"a" + string`.
     add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
+else()
+    add_compile_options(-Wno-missing-field-initializers)
 endif()
 
 if(BOSUNVALE_SANITIZE)

@@ -150,6 +150,7 @@ void MainHUD::detachAfterQuestWindow() {
 
 void MainHUD::payDues() {
     buildMenu->payRefunds();
+    island().onMessageWindowClosed(); // The fame for the seagulls waits for that.
     if (afterQuestWindow->isVisible() && !std::exchange(questPaidEarly, true))
         payQuest();
 }

@@ -139,4 +139,15 @@ TEST_F(Loading, ClosingOverTheUnlockWindowKeepsTheQuestsPayAndPaysItOnce) {
     EXPECT_EQ(island().getMoney(), paid);
 }
 
+TEST_F(Loading, ClosingOverTheSeagullMessageKeepsItsFame) {
+    startNewGame();
+    const unsigned before = island().getFame();
+    for (int seagulls = 0; seagulls < 10; ++seagulls)
+        island().onSeagullKilled();
+    game().background();
+    relaunch();
+    load();
+    EXPECT_EQ(island().getFame(), before + 10);
+}
+
 } // namespace
