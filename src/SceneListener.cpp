@@ -25,10 +25,11 @@ bool SceneListener::onSceneTouchEvent(const Shared<Scene>& scene, const TouchEve
     const auto island = as<GameScene>(scene);
     if (!island)
         return true;
-    if (event.isUp()) {
+    if (event.isUp())
         lastTouch.reset();
+    // Also on a down, since a cancelled pinch has no up.
+    if (!event.isMove())
         pinch.reset();
-    }
 
     if (mainHud().contains(event.getX(), event.getY())) {
         // The finger is tracked across the HUD, or the island would jump when it comes off it.

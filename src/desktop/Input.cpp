@@ -4,8 +4,6 @@
 #include "engine/Director.h"
 #include "engine/TextField.h"
 
-#include <algorithm>
-
 namespace desktop {
 namespace {
 
@@ -13,10 +11,6 @@ using engine::TouchPhase;
 using engine::Vec2;
 
 constexpr std::int64_t mouseFinger = -1;
-/// Design points between the wheel's two fingers at first, and how much one notch adds.
-constexpr float wheelSpan = 80;
-constexpr float wheelSpanPerNotch = 25;
-constexpr float mostNotches = 3;
 
 Vec2 pointOf(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
@@ -72,18 +66,10 @@ void Input::handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
 }
 
 void Input::handleWheel(float notches) {
-    if (notches == 0 || touchScreen.isTouched())
-        return;
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
-    const auto fingers = [this, centre = window.toDesign(pointOf(x, y))](TouchPhase phase, float span) {
-        touchScreen.report(phase, {{0, centre - Vec2{span / 2, 0}}, {1, centre + Vec2{span / 2, 0}}});
-    };
-    fingers(TouchPhase::Began, wheelSpan);
-    fingers(TouchPhase::Moved, wheelSpan + wheelSpanPerNotch * std::clamp(notches, -mostNotches, mostNotches));
-    // Lifting the fingers would tap whatever lies under them.
-    touchScreen.cancelAll();
+    touchScreen.turnWheel(window.toDesign(pointOf(x, y)), notches);
 }
 
 void Input::handleKey(const SDL_Keysym& key) {

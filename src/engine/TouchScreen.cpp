@@ -20,6 +20,22 @@ void TouchScreen::report(TouchPhase phase, std::initializer_list<Finger> fingers
         touchDispatcher().dispatch(phase, touches);
 }
 
+void TouchScreen::turnWheel(Vec2 pointer, float notches) {
+    constexpr float spreadPerNotch = 25;
+    constexpr float mostNotches = 3;
+    if (notches == 0 || isTouched())
+        return;
+    const auto fingers = [this, pointer](TouchPhase phase, float span) {
+        report(phase, {{0, pointer - Vec2{span / 2, 0}}, {1, pointer + Vec2{span / 2, 0}}});
+    };
+    // The fingers start or end on the pointer, so that they stay over what it is over.
+    const float spread = spreadPerNotch * std::clamp(notches, -mostNotches, mostNotches);
+    fingers(TouchPhase::Began, std::max(-spread, 0.f));
+    fingers(TouchPhase::Moved, std::max(spread, 0.f));
+    // Lifting them would tap whatever lies there.
+    cancelAll();
+}
+
 void TouchScreen::cancelAll() {
     std::vector<Touch> touches;
     for (const auto& [number, touch] : std::exchange(down, {}))

@@ -20,6 +20,8 @@ public:
 
     /// The fingers arrive in one event.
     void report(TouchPhase phase, std::initializer_list<Finger> fingers);
+    /// A mouse wheel's turn: a whole pinch around the pointer, unless a finger is down. Positive notches spread it.
+    void turnWheel(Vec2 pointer, float notches);
     void cancelAll();
     bool isTouched() const { return !down.empty(); }
 

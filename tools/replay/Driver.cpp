@@ -177,6 +177,12 @@ void Driver::pinch(Vec2 centre, float from, float to) {
     fingers(TouchPhase::Ended, to);
 }
 
+void Driver::wheel(Vec2 pointer, float notches) {
+    requireListening();
+    touchScreen.turnWheel(pointer, notches);
+    step();
+}
+
 void Driver::type(const std::string& text) {
     requireListening();
     engine::keyboard::type(text);

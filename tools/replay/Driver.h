@@ -65,6 +65,8 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to);
     /// Two fingers, left and right of the centre, go from one distance to the other.
     void pinch(engine::Vec2 centre, float from, float to);
+    /// The desktop's mouse wheel; positive notches zoom in.
+    void wheel(engine::Vec2 pointer, float notches);
 
     /// Like a keyboard, these do nothing while no text field is open.
     void type(const std::string& text);

@@ -30,6 +30,11 @@ void pinch(Driver& driver, ScriptLine& line) {
     driver.pinch(centre, from, line.number());
 }
 
+void wheel(Driver& driver, ScriptLine& line) {
+    const engine::Vec2 pointer = line.point();
+    driver.wheel(pointer, line.number());
+}
+
 void key(Driver& driver, ScriptLine& line) {
     if (line.take("enter"))
         driver.enter();
@@ -72,6 +77,7 @@ const std::map<std::string, void (*)(Driver&, ScriptLine&)> commands{
     {"tap", tap},
     {"drag", drag},
     {"pinch", pinch},
+    {"wheel", wheel},
     {"key", key},
     {"expect", expect},
     {"press", [](Driver& driver, ScriptLine& line) { driver.press(line.point()); }},

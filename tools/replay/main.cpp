@@ -24,7 +24,7 @@ One command a line; # starts a comment; coordinates are design points (480 x 320
 A script's first line may be "# options: OPTION...".
 
   tap X Y | tap picture FILE | tap text TEXT
-  press X Y | move X Y | release | drag X1 Y1 X2 Y2 | pinch X Y FROM TO
+  press X Y | move X Y | release | drag X1 Y1 X2 Y2 | pinch X Y FROM TO | wheel X Y NOTCHES
   type TEXT | key enter | key backspace | console LINE
   wait SECONDS | background | foreground
   fullisland (from the main menu: every cell built on, thirteen pirates)

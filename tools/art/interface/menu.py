@@ -13,22 +13,22 @@ from .scenery import gear, land, ships, sky, water
 
 
 def beach():
-    """Pirates stroll across with their feet between y 160 and 240."""
-    image = seascape(112, water.LAGOON[:1] + water.LAGOON + water.LAGOON[-1:] * 9, 11,
-                     ((80, 112, 190, 52), (390, 112, 200, 42), (240, 112, 120, 20), (370, 52, 76, 18),
-                      (150, 44, 60, 14), (270, 22, 80, 16)), swell=60)
-    stand(image, sky.isle(110, 22, 7, 0.55), 60, 113)
-    stand(image, sky.isle(150, 50, 12, 0.22), 404, 116)
-    stand(image, gear.LIGHTHOUSE, 104, 113)
-    for left, foot, width, height in ((104, 124, 36, 14), (122, 126, 16, 8), (86, 126, 14, 7)):
+    """Pirates stroll across with their feet between y 145 and 225."""
+    image = seascape(96, water.LAGOON[:1] + water.LAGOON + water.LAGOON[-1:] * 9, 11,
+                     ((80, 96, 190, 46), (390, 96, 200, 38), (240, 96, 120, 20), (370, 44, 76, 18),
+                      (150, 38, 60, 14), (270, 22, 80, 16)), swell=60)
+    stand(image, sky.isle(110, 22, 7, 0.55), 60, 97)
+    stand(image, sky.isle(150, 50, 12, 0.22), 404, 100)
+    stand(image, gear.LIGHTHOUSE, 104, 97)
+    for left, foot, width, height in ((104, 108, 36, 14), (122, 110, 16, 8), (86, 110, 14, 7)):
         stand(image, land.rock(width, height, left), left, foot)
-    water.wake(image, 104, 126, 56)
+    water.wake(image, 104, 110, 56)
     x = np.arange(WIDTH)
-    water.beach(image, 150 + 3 * np.sin(x / 38) + 2 * np.sin(x / 17 + 1), 7, seawards=-1)
+    water.beach(image, 132 + 3 * np.sin(x / 38) + 2 * np.sin(x / 17 + 1), 7, seawards=-1)
     shade = blank(WIDTH, 200)
     land.crown(shade, 64, 90, 74, 3)
     land.crown(shade, 474, 100, 64, 5)
-    put(image, silhouette(shade, faded(WOOD[1], 40)).resize((WIDTH, 80), Image.NEAREST), 0, 172)
+    put(image, silhouette(shade, faded(WOOD[1], 40)).resize((WIDTH, 80), Image.NEAREST), 0, 164)
     sky.gulls(image, ((142, 66), (156, 58), (334, 70)))
     return image
 

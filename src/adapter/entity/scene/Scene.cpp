@@ -110,6 +110,10 @@ void Scene::setOnSceneTouchListener(const Shared<IOnSceneTouchListener>& value) 
 }
 
 void Scene::onTouches(engine::TouchPhase phase, std::span<const engine::Touch> touches) {
+    if (phase == engine::TouchPhase::Began)
+        pinching = touches.size() > 1 && touches.front().id == 0;
+    if (pinching)
+        return;
     const Shared<Scene> held = weak_from_this().lock();
     IOnSceneTouchListener::onTouches(phase, touches);
 }

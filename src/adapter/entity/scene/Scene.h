@@ -37,6 +37,7 @@ public:
     void setOnSceneTouchListener(const Shared<IOnSceneTouchListener>& value);
     /// Offers the touch to every area under it, anonymous ones first; nothing stops early.
     bool onSceneTouchEvent(const Shared<Scene>& scene, const TouchEvent& event) override;
+    /// Fingers that land together are a pinch, such as a mouse wheel makes. It is for the listener and presses nothing.
     void onTouches(engine::TouchPhase phase, std::span<const engine::Touch> touches) override;
 
     void setScale(float zoom) { layer->setScale(zoom); }
@@ -61,6 +62,7 @@ private:
     Shared<IOnSceneTouchListener> listener;
     std::vector<AnonymousCallback> anonymousAreas;
     std::vector<Shared<ITouchArea>> areas;
+    bool pinching = false;
 };
 
 constexpr engine::Size designSize{480, 320};
