@@ -74,10 +74,11 @@ MainMenuScene::Touchable MainMenuScene::findTouchable(const TouchEvent& event) c
 }
 
 bool MainMenuScene::onSceneTouchEvent(const Shared<Scene>& scene, const TouchEvent& event) {
-    if (Scene::onSceneTouchEvent(scene, event))
+    // The buttons come first, or a pirate strolling behind one would take its tap.
+    const Touchable touched = findTouchable(event);
+    if (touched == NONE && Scene::onSceneTouchEvent(scene, event))
         return true;
 
-    const Touchable touched = findTouchable(event);
     const Touchable pressed = selectedTouchable;
     if (event.isDown())
         selectedTouchable = touched;

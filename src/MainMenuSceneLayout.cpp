@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int maxNameCharacters = 22;
+constexpr engine::Vec2 nameInset{6, 2};
 constexpr Color buttonLabelColor{0.25f, 0.18f, 0.18f};
 constexpr Color loadingTextColor{1, 0.92f, 0.79f};
 constexpr engine::Rgb nameColor{61, 35, 35};
@@ -30,8 +31,9 @@ std::shared_ptr<TextInputField> addNameField(Sprite& box) {
     const Font& font = fonts().getNormalFont();
     auto field = TextInputField::textFieldWithPlaceHolder("", font.file, float(font.size));
     field->setMaxCharacters(maxNameCharacters);
+    field->setMaxWidth(box.getWidth() - 2 * nameInset.x);
     field->setTint(nameColor);
-    field->setPosition({6, 2});
+    field->setPosition(nameInset);
     box.attachChild(field);
     return field;
 }

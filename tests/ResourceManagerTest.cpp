@@ -88,6 +88,9 @@ TEST_F(ResourceManagerTest, EachItemTypeOffersItsBestLevelForARandomItem) {
     EXPECT_EQ(hat->value, 10);
     hat->decrementQuantity();
     EXPECT_EQ(hat->getQuantity(), 0);
+    hat->setQuantity(255);
+    hat->incrementQuantity();
+    EXPECT_EQ(hat->getQuantity(), 255);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TextField::~TextField() {
 void TextField::setEntry(const std::string& value) {
     entry = value;
     changedAt = now();
-    setText(entry.empty() ? placeholder : entry);
+    refresh();
 }
 
 int TextField::getEntryLength() const {
@@ -35,7 +35,7 @@ int TextField::getEntryLength() const {
 
 void TextField::setPlaceholder(const std::string& value) {
     placeholder = value;
-    setText(entry.empty() ? placeholder : entry);
+    refresh();
 }
 
 void TextField::openKeyboard() {

@@ -27,6 +27,8 @@ public:
     void deleteBackward();
 
 protected:
+    /// Called whenever the entry or the placeholder has been set.
+    virtual void refresh() { setText(entry.empty() ? placeholder : entry); }
     void draw(Canvas& canvas, const Transform& toScene) override;
 
 private:

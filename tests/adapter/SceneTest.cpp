@@ -54,6 +54,15 @@ TEST_F(SceneTest, ACancelledTouchFreesItsSlotAndAThirdFingerIsIgnored) {
     EXPECT_NEAR(events.back().getTime(), 1500, 1);
 }
 
+TEST_F(SceneTest, TheWheelReachesNoArea) {
+    addArea('a');
+    game().wheel({100, 100}, 1);
+    game().wheel({100, 100}, -1);
+    EXPECT_TRUE(events.empty());
+    game().tap({100, 100});
+    EXPECT_EQ(called, "a");
+}
+
 TEST_F(SceneTest, RegisteringAnAreaTwiceIsReported) {
     const auto sprite = scene->add<Sprite>();
     scene->registerTouchArea(sprite);

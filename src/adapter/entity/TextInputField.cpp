@@ -17,3 +17,9 @@ void TextInputField::insertText(const std::string& typed) {
     for (int excess = getEntryLength() - maxCharacters; excess > 0; --excess)
         deleteBackward();
 }
+
+void TextInputField::refresh() {
+    TextField::refresh();
+    const float natural = -getScale().y;
+    setScale({std::min(natural, maxWidth / std::max(getSize().width, 1.f)), -natural});
+}

@@ -2,6 +2,8 @@
 
 #include "engine/TextField.h"
 
+#include <limits>
+
 /// A name field: upright, sharp, and no longer than a maximum.
 class TextInputField : public engine::TextField {
 public:
@@ -11,10 +13,15 @@ public:
                                                                     const std::string& font, float fontSize);
 
     void setMaxCharacters(int count) { maxCharacters = count; }
+    /// A wider text is squeezed into this many design points.
+    void setMaxWidth(float points) { maxWidth = points; }
     void insertText(const std::string& typed) override;
     /// The placeholder while nothing has been typed.
     const std::string& getString() const { return getEntry().empty() ? getPlaceholder() : getEntry(); }
 
 private:
+    void refresh() override;
+
     int maxCharacters = 0;
+    float maxWidth = std::numeric_limits<float>::infinity();
 };
