@@ -41,6 +41,18 @@ TEST_F(Island, FollowsADragAndZoomsAboutAPinch) {
     EXPECT_TRUE(BosunvaleActivity::mapAntiAliased);
 }
 
+TEST_F(Island, TheWheelZoomsTheIslandAroundThePointer) {
+    island().stopFollowing();
+    constexpr engine::Vec2 pointer{300, 150};
+    const engine::Vec2 before = island().convertScreenToMap(pointer);
+    const float zoom = island().getScale();
+    game().wheel(pointer, 2);
+    EXPECT_GT(island().getScale(), zoom);
+    EXPECT_LT((engine::Vec2(island().convertScreenToMap(pointer)) - before).length(), 0.01);
+    game().wheel(pointer, -2);
+    EXPECT_FLOAT_EQ(island().getScale(), zoom);
+}
+
 TEST_F(Island, ATapShowsWhatIsPaintedUnderTheFingerAtAnyZoom) {
     const auto fire = build(structures::Building::campfireId, {10, 3});
     const auto plant = build(bush, {10, 6});

@@ -132,18 +132,6 @@ TEST_F(MainMenuTest, AWalkerBehindAButtonDoesNotTakeItsTap) {
     EXPECT_TRUE(game().hasEnded());
 }
 
-TEST_F(MainMenuTest, TheWheelZoomsTheIslandAroundThePointer) {
-    startNewGame();
-    constexpr engine::Vec2 pointer{300, 150};
-    const engine::Vec2 before = island().convertScreenToMap(pointer);
-    const float zoom = island().getScale();
-    game().wheel(pointer, 2);
-    EXPECT_GT(island().getScale(), zoom);
-    EXPECT_LT((engine::Vec2(island().convertScreenToMap(pointer)) - before).length(), 0.01);
-    game().wheel(pointer, -2);
-    EXPECT_FLOAT_EQ(island().getScale(), zoom);
-}
-
 using LaunchTest = engine::PackageTest;
 
 TEST_F(LaunchTest, AMenuThatCannotBeBuiltEndsTheProgramWithTheReason) {
