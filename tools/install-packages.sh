@@ -7,7 +7,7 @@ mapfile -t wanted < <(awk -v sections=" $* " '
     /^\[/ { chosen = index(sections, " " substr($1, 2, length($1) - 2) " "); next }
     chosen && NF && !/^#/ { print $1 }' "$(dirname "$0")/../packages.txt")
 if ((${#wanted[@]} == 0)); then
-    echo "Name sections of packages.txt: play, test or tools." >&2
+    echo "Name sections of packages.txt: play, test, fuzz, lint or tools." >&2
     exit 2
 fi
 
