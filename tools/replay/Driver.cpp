@@ -22,14 +22,14 @@ constexpr int gestureFrames = 12;
 /// From the top of the screen.
 constexpr Vec2 topIconOffset{240, 10};
 
+} // namespace
+
 std::string makeTemporaryDirectory() {
     std::string path = std::filesystem::temp_directory_path() / "bosunvale-XXXXXX";
     if (!mkdtemp(path.data()))
         throw Failure("cannot make the folder " + path);
     return path;
 }
-
-} // namespace
 
 Driver::Driver(Options wanted) : options(std::move(wanted)), ownsSaveDirectory(options.saveDirectory.empty()) {
     if (GameApplication::running())

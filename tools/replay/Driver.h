@@ -38,6 +38,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A new, empty folder, which the caller removes.
+std::string makeTemporaryDirectory();
+
 /// Runs the real game without a window or sound, on a simulated clock. One exists at a time.
 /// Positions are design points, and every input is followed by one frame. Any call may throw Failure.
 class Driver {

@@ -1,0 +1,38 @@
+#include "bench/Island.h"
+
+#include "GameScene.h"
+#include "SaveAndLoad.h"
+#include "Shortcuts.h"
+#include "replay/Driver.h"
+#include "structures/Road.h"
+
+#include <stdexcept>
+
+namespace bench {
+
+void waitForMenu(replay::Driver& driver) {
+    driver.wait(1);
+}
+
+void showVillage(float zoom) {
+    const util::Point middle = island().gridToDisplay({12, 4});
+    island().setScale(zoom);
+    island().setMapAntiAlias(zoom == widestZoom);
+    island().setMapPositionUnderScreenPosition(screenCenter, middle);
+}
+
+void removeRoads() {
+    for (const auto& road : std::vector(island().getRoads())) {
+        island().clearCell(road->getIndex());
+        island().removeRoad(road);
+        road->onDelete();
+        road->detachSelf();
+    }
+}
+
+void saveOrThrow(bool isAuto) {
+    if (!SaveAndLoad::s_instance->save(isAuto))
+        throw std::runtime_error("the game could not be saved");
+}
+
+} // namespace bench
