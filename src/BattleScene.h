@@ -25,7 +25,6 @@ public:
 
     bool isFightWon() const { return won; }
     const Lines<creatures::Pirate>& getPirateLines() const { return pirates; }
-    const Lines<creatures::Warrior>& getEnemyLines() const { return enemies; }
     /// Where a fighter's node stands.
     static engine::Vec2 getMapPos(int row, int column, bool isEnemy);
 

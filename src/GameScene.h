@@ -114,6 +114,8 @@ public:
     /// The first building stands in for a missing shipyard; empty without buildings.
     Shared<structures::Building> getShipyard() const;
     int getBuildingsAndPlantsOfTypeCount(const std::string& typeId) const;
+    /// Whether the island holds fewer of the piece's type than it may. A negative limit is no limit.
+    bool mayHoldAnother(const structures::Panel& piece) const;
     int getUniqueBuildingsCount() const;
     int getNumberOfHouses() const;
     /// Houses are left out.
@@ -158,7 +160,6 @@ public:
     void attachShip(const std::string& shipId);
     Shared<creatures::Ship> getShip() const { return ship; }
     std::string getShipType() const;
-    const Shared<factories::ShipFactory>& getShipFactory() const { return shipFactory; }
 
     // Quests: GameSceneQuests.cpp
 

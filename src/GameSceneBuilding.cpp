@@ -15,19 +15,14 @@
 #include <set>
 
 using namespace structures;
+using building::isHouse;
 
 namespace {
-
-constexpr int campfireFrameMilliseconds = 150;
 
 Shared<Saveable> createOnCell(const util::GridIndex& cell, const std::string& typeId) {
     const auto piece = factories::PanelFactory::s_instance->createBuilding(typeId);
     piece->setIndex(cell);
     return as<Saveable>(piece);
-}
-
-bool isHouse(const Shared<Building>& candidate) {
-    return as<building::House>(candidate) != nullptr;
 }
 
 } // namespace
@@ -45,8 +40,7 @@ void GameScene::addBuilding(const Shared<Saveable>& object, bool animated) {
 
     if (util::Backtracker::backTrack(buildings.front(), building).empty())
         mainHud().addMessage(building->getName() + " " + localized("notConnectedBuildings"));
-    if (building->getId() == Building::campfireId)
-        building->animate(campfireFrameMilliseconds, true);
+    building->lightCampfire();
 }
 
 void GameScene::addRoad(const Shared<Saveable>& object, bool /*animated*/) {
@@ -119,6 +113,10 @@ Shared<Building> GameScene::getShipyard() const {
 int GameScene::getBuildingsAndPlantsOfTypeCount(const std::string& typeId) const {
     return static_cast<int>(std::ranges::count(buildings, typeId, &Panel::getId) +
                             std::ranges::count(plants, typeId, &Panel::getId));
+}
+
+bool GameScene::mayHoldAnother(const Panel& piece) const {
+    return piece.getMaxCount() < 0 || getBuildingsAndPlantsOfTypeCount(piece.getId()) < piece.getMaxCount();
 }
 
 int GameScene::getUniqueBuildingsCount() const {

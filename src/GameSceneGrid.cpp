@@ -35,7 +35,7 @@ class NearestPanel {
 public:
     explicit NearestPanel(const util::Point& point) : point(point) {}
 
-    void consider(const Shared<Panel>& panel) {
+    void checkDistance(const Shared<Panel>& panel) {
         const float distance = panel ? panel->getCenter().destinationTo(point) : reach;
         if (distance < shortest) {
             shortest = distance;
@@ -57,7 +57,7 @@ Shared<Panel> findNearestAround(const structures::Grid& grid, const util::GridIn
     constexpr Cell offsets[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}, {-1, -1}, {-1, 1}, {1, 1}, {1, -1}, {0, 0}};
     NearestPanel nearest(point);
     for (const Cell offset : offsets)
-        nearest.consider(structures::panelAt(grid, {cell.getA() + offset.row, cell.getB() + offset.column}));
+        nearest.checkDistance(structures::panelAt(grid, {cell.getA() + offset.row, cell.getB() + offset.column}));
     return nearest.get();
 }
 
@@ -65,7 +65,7 @@ Shared<Panel> searchEntireGridForNearest(const structures::Grid& grid, const uti
     NearestPanel nearest(point);
     for (const auto& row : grid)
         for (const auto& panel : row)
-            nearest.consider(panel);
+            nearest.checkDistance(panel);
     return nearest.get();
 }
 
@@ -147,9 +147,10 @@ void GameScene::centerTemporaryBuildingOnGrid(float x, float y) {
     const util::Point point(x, y);
     const auto nearest = carried.isPlaced() ? findNearestAround(grid, carried.getIndex(), point)
                                             : searchEntireGridForNearest(grid, point);
-    if (nearest)
-        cursor->setGridIndex(nearest->getIndex());
-    else
+    if (nearest) {
+        cursor->setTemporaryPanelPosition(*nearest);
+    } else {
         carried.setPlaced(false);
-    cursor->setCenter(nearest ? nearest->getCenter() : point);
+        cursor->setCenter(point);
+    }
 }

@@ -36,9 +36,6 @@ public:
     /// Makes the group and the slot when they are missing; a sixth game takes the oldest game's group.
     static TiXmlElement* getSaveElement(TiXmlElement* root, const GameSave& key);
 
-    /// -1 until a game is started or loaded.
-    int getCurrentGameId() const { return currentGameId; }
-
 private:
     static const char* slotName(bool isAuto) { return isAuto ? "auto" : "manual"; }
     static std::unique_ptr<TiXmlDocument> getDocumentToRewrite();
@@ -55,6 +52,7 @@ private:
     static void loadGameStatistics(const TiXmlElement* slot, GameStatistics& statistics);
     static void saveGameStatistics(TiXmlElement* slot, const GameStatistics& statistics);
 
+    /// -1 until a game is started or loaded.
     int currentGameId = -1;
     /// False until a new game's first save, which settles its id.
     bool isInFile = false;

@@ -35,16 +35,16 @@ void SaveAndLoad::saveGameStatistics(TiXmlElement* slot, const GameStatistics& s
 
 void SaveAndLoad::loadGameStatistics(const TiXmlElement* slot, GameStatistics& statistics) {
     for (const Counter& counter : counters)
-        (statistics.*counter.set)(static_cast<unsigned>(Saveable::getXMLVariable<int>(slot, counter.key)));
+        (statistics.*counter.set)(static_cast<unsigned>(xml::readInt(slot, counter.key)));
 }
 
 void SaveAndLoad::loadGameData(const TiXmlElement* slot, GameSave& save) {
-    save.money = Saveable::getXMLVariable<int>(slot, "Money");
-    save.islandName = Saveable::getXMLVariable<std::string>(slot, "IslandName");
-    save.pirateName = Saveable::getXMLVariable<std::string>(slot, "PirateName");
-    save.month = Saveable::getXMLVariable<int>(slot, "Month");
-    save.week = Saveable::getXMLVariable<int>(slot, "Week");
-    save.year = Saveable::getXMLVariable<int>(slot, "Year");
+    save.money = xml::readInt(slot, "Money");
+    save.islandName = xml::readText(slot, "IslandName");
+    save.pirateName = xml::readText(slot, "PirateName");
+    save.month = xml::readInt(slot, "Month");
+    save.week = xml::readInt(slot, "Week");
+    save.year = xml::readInt(slot, "Year");
     save.isGameFinished = Saveable::getXMLVariable<bool>(slot, "IsGameFinished");
     save.realLifeDate = Saveable::getXMLVariable<long>(slot, "RealLifeDate");
     save.pirateCount = static_cast<int>(xml::children(xml::child(slot, "Pirates")).size());

@@ -9,17 +9,12 @@
 #include "hud/MainHUD.h"
 #include "util/Xml.h"
 
+using xml::readInt;
+using xml::readText;
+
 namespace {
 
 constexpr bool animated = false;
-
-std::string readText(const TiXmlElement* parent, const char* key) {
-    return Saveable::getXMLVariable<std::string>(parent, key);
-}
-
-int readInt(const TiXmlElement* parent, const char* key) {
-    return Saveable::getXMLVariable<int>(parent, key);
-}
 
 std::vector<const TiXmlElement*> entriesOf(const TiXmlElement* slot, const char* list) {
     return xml::children(xml::child(slot, list));

@@ -21,11 +21,7 @@
 
 namespace {
 
-// The three kinds of list entry: an object, an id, and an id with a count.
-
-TiXmlElement* makeEntry(const std::string& name, const Shared<Saveable>& object) {
-    return object->toXML(name);
-}
+// The two kinds of plain list entry: an id, and an id with a count.
 
 TiXmlElement* makeEntry(const std::string& name, const std::string& id) {
     auto* entry = new TiXmlElement(name);
@@ -40,27 +36,36 @@ TiXmlElement* makeEntry(const std::string& name, const std::pair<std::string, in
     return entry;
 }
 
-template <class List>
-void saveList(TiXmlElement* slot, const char* name, const List& entries) {
+template <class List, class MakeElement>
+void saveList(TiXmlElement* slot, const char* name, const List& entries, MakeElement makeElement) {
     TiXmlNode* list = slot->LinkEndChild(new TiXmlElement(name));
     int index = 0;
     for (const auto& entry : entries)
-        list->LinkEndChild(makeEntry("element" + toString(index++), entry));
+        list->LinkEndChild(makeElement("element" + toString(index++), entry));
+}
+
+void saveClassArray(TiXmlElement* slot, const char* name, const auto& objects) {
+    saveList(slot, name, objects,
+             [](const std::string& tag, const Shared<Saveable>& object) { return object->toXML(tag); });
+}
+
+void saveVariableArray(TiXmlElement* slot, const char* name, const auto& values) {
+    saveList(slot, name, values, [](const std::string& tag, const auto& value) { return makeEntry(tag, value); });
 }
 
 } // namespace
 
 void SaveAndLoad::writeSlot(TiXmlElement* slot) {
     const GameScene& scene = island();
-    saveList(slot, "Buildings", scene.getBuildings());
-    saveList(slot, "Roads", scene.getRoads());
-    saveList(slot, "Plants", scene.getPlants());
-    saveList(slot, "Pirates", scene.getPirates());
-    saveList(slot, "Events", mainHud().getActiveEvents());
-    saveList(slot, "AvailableBuildings", mainHud().getBuildMenu()->getAvailableIDs());
-    saveList(slot, "Quests", mainHud().getQuestWindow()->getQuests());
-    saveList(slot, "InventoryItems", scene.getInventoryItems());
-    saveList(slot, "ShownTips", TipBalloonManager::s_instance->getShownTips());
+    saveClassArray(slot, "Buildings", scene.getBuildings());
+    saveClassArray(slot, "Roads", scene.getRoads());
+    saveClassArray(slot, "Plants", scene.getPlants());
+    saveClassArray(slot, "Pirates", scene.getPirates());
+    saveClassArray(slot, "Events", mainHud().getActiveEvents());
+    saveVariableArray(slot, "AvailableBuildings", mainHud().getBuildMenu()->getAvailableIDs());
+    saveClassArray(slot, "Quests", mainHud().getQuestWindow()->getQuests());
+    saveVariableArray(slot, "InventoryItems", scene.getInventoryItems());
+    saveVariableArray(slot, "ShownTips", TipBalloonManager::s_instance->getShownTips());
 
     const auto saveValue = [slot](const char* key, const auto& value) { Saveable::addXMLVariable(slot, key, value); };
     saveValue("StoryEvents", *hub().getStoryEvents());

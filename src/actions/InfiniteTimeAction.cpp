@@ -21,7 +21,6 @@ void InfiniteTimeAction::onStart() {
 }
 
 float InfiniteTimeAction::onStep(float seconds) {
-    duration += seconds;
     inner->step(seconds);
     return 0;
 }

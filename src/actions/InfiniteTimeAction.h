@@ -13,8 +13,6 @@ public:
     static std::shared_ptr<InfiniteTimeAction> create(engine::ActionPtr opening);
 
     void setDoneSignal() override;
-    /// The seconds waited so far, pauses left out.
-    float getDuration() const { return duration; }
 
 private:
     void onStart() override;
@@ -23,7 +21,6 @@ private:
     void onDiscard() override { inner->discard(); }
 
     engine::ActionPtr inner;
-    float duration = 0;
 };
 
 } // namespace action

@@ -34,4 +34,7 @@ constexpr Color pressed{0.5f, 0.5f, 0.5f};
 constexpr Color title{0.83f, 0.41f, 0.33f};
 constexpr Color ink{0.24f, 0.14f, 0.14f};
 constexpr Color brown{0.49f, 0.22f, 0.16f};
+constexpr Color heading{0.49f, 0.21f, 0.16f};
+/// A debt, or a price that the island cannot pay.
+constexpr Color tooDear{1, 0, 0};
 } // namespace colors

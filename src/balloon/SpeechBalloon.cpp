@@ -31,8 +31,9 @@ SpeechBalloon::SpeechBalloon(const std::string& words, bool flipped) {
     text = tinted(add<Text>(0, 0, normalFont(), words, fontSize, wrapWidthFor(words), HAlign::Center, VAlign::Top),
                   colors::brown);
     text->setAnchor(0, 1);
-    setSizeX(text->getWidth() - textOverhang);
-    setSizeY(text->getHeight() - textOverhang);
+    const engine::Size textSize{text->getWidth() - textOverhang, text->getHeight() - textOverhang};
+    setSizeX(textSize.width);
+    setSizeY(textSize.height);
     if (flipped) {
         buildingOffset.x = flippedBuildingOffsetX;
         flipBubble();

@@ -18,10 +18,12 @@ constexpr int lastYear = 255;
 RoundTimer::RoundTimer() : secondsPerDay(resources().getInteger("seconds_per_day")) {}
 
 void RoundTimer::start() {
-    dayTimer.every(static_cast<float>(secondsPerDay), [this] {
-        if (!onPause)
-            nextDay();
-    });
+    dayTimer.every(static_cast<float>(secondsPerDay), [this] { onTimePassed(); });
+}
+
+void RoundTimer::onTimePassed() {
+    if (!onPause)
+        nextDay();
 }
 
 void RoundTimer::setSecondsPerDay(int seconds) {

@@ -30,6 +30,8 @@ public:
     void nextYear() { setYear(year + 1); }
 
 private:
+    void onTimePassed();
+
     int year = 1;
     int month = 1;
     int week = 1;

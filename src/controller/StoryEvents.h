@@ -67,7 +67,6 @@ public:
     void setStartGameSequenceFinished();
     void setLastFinishedFameEventSequenceStep(int step) { lastFameEventSequenceStep = step; }
     void setFameEventSequenceFinished();
-    bool isStartGameSequencePlayed() const { return hasPlayedStartGameSequence; }
     /// Also the number of fame scripts that are over.
     int getCurrentFameEventSequence() const { return currentFameEventSequence; }
     bool isAfterFirstQuestTutorialDone() const { return afterFirstQuestTutorialDone; }

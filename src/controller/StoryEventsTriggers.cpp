@@ -9,6 +9,7 @@
 #include "factories/StorySequences.h"
 #include "hud/FlyingAmount.h"
 #include "hud/MainHUD.h"
+#include "structures/Building.h"
 #include "structures/Panel.h"
 
 using namespace engine::actions;
@@ -79,9 +80,8 @@ void StoryEvents::onTenSeagullsKilled() {
 void StoryEvents::onFundsLow() {
     if (fundsLowMessageShown || moneyBoostUnderWay)
         return;
-    const auto tavern = factories::PanelFactory::s_instance->createBuilding("R::id::buildingTavern");
-    // Unsigned, so that a negative maximum is no limit.
-    if (unsigned(island().getBuildingsAndPlantsOfTypeCount(tavern->getId())) >= unsigned(tavern->getMaxCount()))
+    const auto tavern = factories::PanelFactory::s_instance->createBuilding(structures::Building::tavernId);
+    if (!island().mayHoldAnother(*tavern))
         return;
 
     moneyBoostUnderWay = true;

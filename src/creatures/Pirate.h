@@ -24,6 +24,9 @@ public:
     /// Indexed by objects::Item::ITEM_TYPE.
     using Items = std::array<Shared<objects::Item>, objects::Item::typeCount>;
 
+    /// The tile of the sheet that windows and bars show.
+    static constexpr int portraitTile = 4;
+
     explicit Pirate(const std::string& pirateTypeId);
     /// Of no type: it only shows the sheet.
     Pirate(float x, float y, const Shared<TiledTextureRegion>& region);

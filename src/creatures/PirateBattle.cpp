@@ -21,7 +21,10 @@ WeaponTiles tilesOf(const Shared<objects::Item>& weapon) {
     constexpr int tilesPerRow = 16;
     const int number = weapon ? weapon->getId() : 0;
     const int row = (number / 2 + 1) * tilesPerRow;
-    return number % 2 == 0 ? WeaponTiles{row, row + 2, row + 13} : WeaponTiles{row + 6, row + 8, row + 14};
+    constexpr WeaponTiles even{.guard = 0, .attack = 2, .dead = 13};
+    constexpr WeaponTiles odd{.guard = 6, .attack = 8, .dead = 14};
+    const WeaponTiles& inRow = number % 2 == 0 ? even : odd;
+    return {row + inRow.guard, row + inRow.attack, row + inRow.dead};
 }
 
 engine::ActionPtr recoil() {

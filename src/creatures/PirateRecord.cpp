@@ -7,6 +7,7 @@
 #include "pools/ItemPool.h"
 #include "structures/Building.h"
 #include "util/GridIndex.h"
+#include "util/Xml.h"
 
 namespace creatures {
 namespace {
@@ -35,8 +36,8 @@ void Pirate::insertXMLValues(TiXmlElement* element) const {
 }
 
 Shared<Pirate> Pirate::loadFromXML(const TiXmlElement* element) {
-    const auto text = [element](const char* key) { return getXMLVariable<std::string>(element, key); };
-    const auto number = [element](const char* key) { return getXMLVariable<int>(element, key); };
+    const auto text = [element](const char* key) { return xml::readText(element, key); };
+    const auto number = [element](const char* key) { return xml::readInt(element, key); };
 
     auto pirate = make<Pirate>(text("id"));
     Shared<structures::Panel> panel = island().findPanelAt(getXMLGridIndex(element, "gridIndex"));

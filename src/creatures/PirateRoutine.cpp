@@ -12,6 +12,7 @@
 using namespace engine::actions;
 using structures::Building;
 using structures::building::House;
+using structures::building::isHouse;
 
 namespace creatures {
 namespace {
@@ -24,10 +25,6 @@ constexpr int fallbackVisitIndex = 2;
 bool isStanding(const Shared<structures::Panel>& building) {
     return std::ranges::any_of(island().getBuildings(),
                                [&](const Shared<Building>& other) { return other == building; });
-}
-
-bool isHouse(const Shared<Building>& building) {
-    return dynamic_cast<const House*>(building.get()) != nullptr;
 }
 
 } // namespace

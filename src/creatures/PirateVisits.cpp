@@ -22,6 +22,7 @@ constexpr float visitSeconds = 4.3f;
 constexpr float visitRetrySeconds = 1;
 constexpr float firstThoughtDelaySeconds = 0.4f;
 constexpr float thoughtSeconds = 1.4f;
+constexpr int thoughtFrameMilliseconds = 100;
 
 } // namespace
 
@@ -142,7 +143,7 @@ void Pirate::update() {
     shownIcon = icons().getSprite(thoughts.back(), {12, -8});
     thoughts.pop_back();
     attachChild(shownIcon);
-    shownIcon->animate(100, false);
+    shownIcon->animate(thoughtFrameMilliseconds, false);
 }
 
 } // namespace creatures

@@ -22,6 +22,8 @@ constexpr int climb = 960;
 constexpr float flightSeconds = 30;
 constexpr int aboveEverything = 1920;
 
+constexpr int frameMilliseconds = 100;
+constexpr int glideMilliseconds = 1500;
 constexpr int flapFrames = 3;
 constexpr int flapsBeforeGliding = 6;
 constexpr int firstDeathFrame = 6;
@@ -49,15 +51,17 @@ void Seagull::startPath() {
 void Seagull::animateFlyingSequence(int firstFrame) {
     stopAnimation();
     run(tagged(animationTag,
-               forever(sequence(repeat(buildAnimation(100, firstFrame, firstFrame + flapFrames), flapsBeforeGliding),
-                                buildAnimation(1500, firstFrame, firstFrame + 1)))));
+               forever(sequence(
+                   repeat(buildAnimation(frameMilliseconds, firstFrame, firstFrame + flapFrames), flapsBeforeGliding),
+                   buildAnimation(glideMilliseconds, firstFrame, firstFrame + 1)))));
 }
 
 bool Seagull::onAreaTouched(const TouchEvent& event) {
     if (!event.isUp())
         return false;
     clearEntityModifiers();
-    run(sequence(buildAnimation(100, firstDeathFrame, firstDeathFrame + deathFrames), call([this] { detachSelf(); })));
+    run(sequence(buildAnimation(frameMilliseconds, firstDeathFrame, firstDeathFrame + deathFrames),
+                 call([this] { detachSelf(); })));
     island().unregisterTouchArea(shared_from_this());
     island().onSeagullKilled();
     return true;

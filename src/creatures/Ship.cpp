@@ -14,7 +14,13 @@ constexpr engine::Vec2 outOfSight{-339, 1395};
 constexpr engine::Vec2 firstSighting{953, 647};
 constexpr float voyageOutSeconds = 8;
 constexpr float voyageHomeSeconds = 9.5f;
+/// The ship starts to fade before it has gone the whole way out.
+constexpr float fadeAfterSeconds = 6.5f;
+
 constexpr int frameMilliseconds = 250;
+constexpr int animationFrames = 3;
+constexpr int firstIdleFrame = 0;
+constexpr int firstSailingFrame = 4;
 
 } // namespace
 
@@ -27,11 +33,11 @@ void Ship::init(const std::string& shipType) {
 }
 
 void Ship::startIdleAnimation() {
-    animate(frameMilliseconds, 0, 3, true);
+    animate(frameMilliseconds, firstIdleFrame, firstIdleFrame + animationFrames, true);
 }
 
 void Ship::startSailingAnimation() {
-    animate(frameMilliseconds, 4, 7, true);
+    animate(frameMilliseconds, firstSailingFrame, firstSailingFrame + animationFrames, true);
 }
 
 void Ship::stopSailingAnimation() {
@@ -44,7 +50,7 @@ void Ship::sailAway() {
     setPosition(homeCoordinates);
     startSailingAnimation();
     run(easeIn(moveTo(voyageOutSeconds, outOfSight), 2));
-    run(sequence(delay(6.5f), fadeOut(1), call(startQuest)));
+    run(sequence(delay(fadeAfterSeconds), fadeOut(1), call(startQuest)));
 }
 
 void Ship::sailHome() {

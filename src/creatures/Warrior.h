@@ -30,7 +30,6 @@ public:
     void setFriendly(bool value) { friendly = value; }
     bool isAlive() const { return alive; }
     void setAlive(bool value) { alive = value; }
-    bool isBoss() const { return boss; }
     void setBoss(bool value) { boss = value; }
     const std::string& getWeaponSound() const { return weaponSound; }
     void setWeaponSound(const std::string& id) { weaponSound = id; }

@@ -1,5 +1,6 @@
 #include "desktop/Window.h"
 
+#include "adapter/DesignArea.h"
 #include "desktop/Options.h"
 #include "engine/Files.h"
 #include "engine/Platform.h"
@@ -10,8 +11,8 @@
 namespace desktop {
 namespace {
 
-constexpr int designWidth = 480;
-constexpr int designHeight = 320;
+constexpr int designWidth = static_cast<int>(designSize.width);
+constexpr int designHeight = static_cast<int>(designSize.height);
 /// A little over 16:9, for displays such as 1366 x 768.
 constexpr float widestShape = 1.78f;
 constexpr float narrowestShape = 4.f / 3;

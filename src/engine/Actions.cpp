@@ -3,7 +3,6 @@
 #include "engine/Picture.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace engine::actions {
 namespace {
@@ -45,6 +44,19 @@ private:
     std::function<void(Node&)> effect;
 };
 
+class EveryFrame : public Action {
+public:
+    explicit EveryFrame(std::function<void(float)> function) : function(std::move(function)) {}
+
+private:
+    float onStep(float seconds) override {
+        function(seconds);
+        return 0;
+    }
+
+    std::function<void(float)> function;
+};
+
 class Frames : public TimedAction {
 public:
     Frames(std::vector<Frame> frames, float seconds)
@@ -71,105 +83,6 @@ private:
     float total = 0;
     Picture* picture = nullptr;
     const Frame* shown = nullptr;
-};
-
-/// Runs a list of steps a number of times, or without end.
-class Chain : public Action {
-public:
-    Chain(std::vector<ActionPtr> steps, std::optional<int> passes) : steps(std::move(steps)), passes(passes) {}
-
-private:
-    void onStart() override {
-        index = 0;
-        passesDone = 0;
-        waitingToStart = true;
-        if (!isFinished())
-            startStep();
-    }
-
-    float onStep(float seconds) override {
-        float secondsAtLastPass = -1;
-        while (!isFinished()) {
-            if (waitingToStart)
-                startStep();
-            seconds = steps[index]->step(seconds);
-            if (!isRunning() || !steps[index]->isDone())
-                return 0;
-
-            waitingToStart = true;
-            if (++index == steps.size()) {
-                index = 0;
-                passesDone += passes ? 1 : 0;
-                // An endless pass that takes no time would never let the frame end.
-                if (!passes && secondsAtLastPass == seconds)
-                    return 0;
-                secondsAtLastPass = seconds;
-            }
-            if (!isFinished() && !getTarget().isActive())
-                return 0;
-        }
-        stop();
-        return seconds;
-    }
-
-    void onStop() override {
-        if (!steps.empty())
-            steps[index]->stop();
-    }
-
-    void onDiscard() override {
-        for (const ActionPtr& step : steps)
-            step->discard();
-    }
-
-    bool isFinished() const { return steps.empty() || (passes && passesDone >= *passes); }
-
-    void startStep() {
-        waitingToStart = false;
-        steps[index]->start(getTarget());
-    }
-
-    std::vector<ActionPtr> steps;
-    std::optional<int> passes;
-    std::size_t index = 0;
-    int passesDone = 0;
-    bool waitingToStart = true;
-};
-
-class Together : public Action {
-public:
-    explicit Together(std::vector<ActionPtr> parts) : parts(std::move(parts)) {}
-
-private:
-    void onStart() override {
-        for (const ActionPtr& part : parts)
-            part->start(getTarget());
-    }
-
-    float onStep(float seconds) override {
-        float left = seconds;
-        for (const ActionPtr& part : parts) {
-            if (!isRunning() || !getTarget().isActive())
-                return 0;
-            left = std::min(left, part->step(seconds));
-        }
-        if (!std::ranges::all_of(parts, &Action::isDone))
-            return 0;
-        stop();
-        return left;
-    }
-
-    void onStop() override {
-        for (const ActionPtr& part : parts)
-            part->stop();
-    }
-
-    void onDiscard() override {
-        for (const ActionPtr& part : parts)
-            part->discard();
-    }
-
-    std::vector<ActionPtr> parts;
 };
 
 TimedActionPtr fade(float seconds, std::uint8_t from, std::uint8_t to) {
@@ -218,6 +131,10 @@ ActionPtr call(std::function<void()> function) {
 
 ActionPtr hide() {
     return std::make_shared<Instant>([](Node& node) { node.setVisible(false); });
+}
+
+ActionPtr everyFrame(std::function<void(float)> function) {
+    return std::make_shared<EveryFrame>(std::move(function));
 }
 
 TimedActionPtr moveTo(float seconds, Vec2 position) {
@@ -298,22 +215,6 @@ TimedActionPtr easeBounceOut(TimedActionPtr action) {
 
 TimedActionPtr easeExponentialOut(TimedActionPtr action) {
     return eased(std::move(action), [](float t) { return 1 - std::exp2(-10 * t); });
-}
-
-ActionPtr sequence(std::vector<ActionPtr> steps) {
-    return std::make_shared<Chain>(std::move(steps), 1);
-}
-
-ActionPtr together(std::vector<ActionPtr> parts) {
-    return std::make_shared<Together>(std::move(parts));
-}
-
-ActionPtr repeat(ActionPtr action, int times) {
-    return std::make_shared<Chain>(std::vector{std::move(action)}, times);
-}
-
-ActionPtr forever(ActionPtr action) {
-    return std::make_shared<Chain>(std::vector{std::move(action)}, std::nullopt);
 }
 
 ActionPtr tagged(int tag, ActionPtr action) {

@@ -10,6 +10,8 @@ namespace engine::actions {
 TimedActionPtr delay(float seconds);
 ActionPtr call(std::function<void()> function);
 ActionPtr hide();
+/// Never ends. Unlike a timer it is called exactly once in each frame of its node, with the seconds of that frame.
+ActionPtr everyFrame(std::function<void(float)> function);
 
 TimedActionPtr moveTo(float seconds, Vec2 position);
 TimedActionPtr moveBy(float seconds, Vec2 offset);

@@ -1,6 +1,6 @@
 #include "engine/Fireworks.h"
 
-#include "engine/Action.h"
+#include "engine/Actions.h"
 #include "engine/Canvas.h"
 #include "engine/Texture.h"
 
@@ -18,25 +18,12 @@ constexpr float speedVariance = 0.25f;
 constexpr std::array<Rgb, 6> colors{
     {{255, 70, 60}, {255, 200, 40}, {70, 220, 90}, {60, 170, 255}, {230, 90, 255}, {255, 130, 30}}};
 
-/// Never ends. As an action, the fountain stands still whenever its node does.
-class EveryFrame : public Action {
-public:
-    explicit EveryFrame(std::function<void(float)> function) : function(std::move(function)) {}
-
-private:
-    float onStep(float seconds) override {
-        function(seconds);
-        return 0;
-    }
-
-    std::function<void(float)> function;
-};
-
 } // namespace
 
 std::shared_ptr<Fireworks> Fireworks::create(const Settings& settings) {
     std::shared_ptr<Fireworks> fountain(new Fireworks(settings));
-    fountain->run(std::make_shared<EveryFrame>([self = fountain.get()](float seconds) { self->advance(seconds); }));
+    // As an action, the fountain stands still whenever its node does.
+    fountain->run(actions::everyFrame([self = fountain.get()](float seconds) { self->advance(seconds); }));
     return fountain;
 }
 

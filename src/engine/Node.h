@@ -77,7 +77,6 @@ public:
     bool hasAction(int tag) const;
     /// Holds this node's actions and timers, also those started later; children go on.
     void setPaused(bool value) { paused = value; }
-    bool isPaused() const { return paused; }
     /// Whether time passes for this node.
     bool isActive() const { return onStage && !paused; }
 

@@ -21,7 +21,6 @@ public:
     void setSource(const Rect& pixels);
     Rect getSource() const { return source; }
     void setMirrored(bool value) { mirrored = value; }
-    bool isMirrored() const { return mirrored; }
     /// Linear instead of nearest-pixel filtering, for every node that shows the same file.
     void setSmooth(bool smooth);
 

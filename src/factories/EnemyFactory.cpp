@@ -11,16 +11,10 @@ namespace factories {
 
 namespace {
 
-constexpr int sheetColumns = 7;
 /// The point of its tile that an enemy puts on its place: enemies of every size then stand level with the pirate whom
 /// they face, and leave room for the pirate's weapon.
 constexpr float standFromLeft = 6;
 constexpr float standFromBottom = 15;
-
-/// From `low` up to but without `high`; `high` when there is nothing between them.
-int randomBetween(int low, int high) {
-    return low < high ? low + randomBelow(high - low) : high;
-}
 
 } // namespace
 
@@ -32,7 +26,7 @@ void EnemyFactory::loadEnemies() {
     const std::map<std::string, Table*> tables{{"sea", &sea}, {"land", &land}, {"human", &human}};
     const auto catalogue = ResourceManager::getTinyXML("enemies.xml");
     for (const TiXmlElement* entry : xml::children(xml::root(catalogue.get()))) {
-        const auto text = [entry](const char* key) { return Saveable::getXMLVariable<std::string>(entry, key); };
+        const auto text = [entry](const char* key) { return xml::readText(entry, key); };
         const auto table = tables.find(text("type"));
         if (table == tables.end())
             continue;

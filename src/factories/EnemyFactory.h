@@ -18,6 +18,9 @@ class EnemyFactory : public Singleton<EnemyFactory> {
 public:
     using Enemies = std::vector<Shared<creatures::Warrior>>;
 
+    /// An enemy's sheet is one row of tiles.
+    static constexpr int sheetColumns = 7;
+
     EnemyFactory();
 
     /// Empty for an unknown id.

@@ -10,6 +10,8 @@
 #include <string_view>
 
 using namespace structures;
+using xml::readInt;
+using xml::readText;
 
 namespace factories {
 
@@ -57,16 +59,8 @@ constexpr std::pair<const char*, short Attributes::*> attributeKeys[] = {
     {"sailingBonus", &Attributes::sailingBonus},
 };
 
-int readInt(const TiXmlElement* type, const char* key, int fallback = 0) {
-    return Saveable::getXMLVariable<int>(type, key, fallback);
-}
-
 short readShort(const TiXmlElement* type, const char* key) {
     return static_cast<short>(readInt(type, key));
-}
-
-std::string readText(const TiXmlElement* type, const char* key) {
-    return Saveable::getXMLVariable<std::string>(type, key);
 }
 
 void setMenuEntry(Panel& panel, const TiXmlElement* type) {

@@ -5,6 +5,13 @@
 #include "util/Xml.h"
 
 namespace factories {
+namespace {
+
+/// Tiles along each side of a pirate's sheet, and in the one row of its head's.
+constexpr int sheetSide = 16;
+constexpr int headFrames = 4;
+
+} // namespace
 
 PirateFactory::PirateFactory() : Singleton(this), catalogue(ResourceManager::getTinyXML("pirateTypes.xml")) {}
 
@@ -20,11 +27,11 @@ std::string PirateFactory::getName(const std::string& id) const {
 }
 
 Shared<TiledTextureRegion> PirateFactory::getTexture(const std::string& id) const {
-    return picture(read<std::string>(id, "filename"), 16, 16);
+    return picture(read<std::string>(id, "filename"), sheetSide, sheetSide);
 }
 
 Shared<TiledTextureRegion> PirateFactory::getHeadTexture(const std::string& id) const {
-    return picture(read<std::string>(id, "iconFilename"), 4, 1);
+    return picture(read<std::string>(id, "iconFilename"), headFrames, 1);
 }
 
 void PirateFactory::setAttributes(creatures::Pirate* pirate, const std::string& id) const {

@@ -10,17 +10,14 @@
 #include "util/Xml.h"
 
 using quest::BattleScenario;
+using xml::readText;
 
 namespace factories {
 
 namespace {
 
-std::string textOf(const TiXmlElement* parent, const char* key) {
-    return Saveable::getXMLVariable<std::string>(parent, key);
-}
-
 BattleScenario::SCENARIO_TYPE readSite(const TiXmlElement* battle) {
-    const std::string where = textOf(battle, "where");
+    const std::string where = readText(battle, "where");
     if (where == "land")
         return BattleScenario::LAND;
     return where == "ship" ? BattleScenario::SHIP : BattleScenario::SEA;
@@ -42,19 +39,19 @@ std::vector<Shared<BattleScenario>> readBattles(const TiXmlElement* list) {
 std::vector<Shared<quest::Chest>> readChests(const TiXmlElement* list, const pools::ItemPool& itemPool) {
     std::vector<Shared<quest::Chest>> chests;
     for (const TiXmlElement* chest : xml::children(list))
-        chests.push_back(make<quest::Chest>(itemPool.getItem(textOf(chest, "item"))));
+        chests.push_back(make<quest::Chest>(itemPool.getItem(readText(chest, "item"))));
     return chests;
 }
 
 quest::QuestRewards readRewards(const TiXmlElement* element) {
     auto rewards = quest::QuestRewards::standard();
-    rewards.ship = textOf(element, "ship");
-    rewards.building = textOf(element, "building");
-    rewards.building2 = textOf(element, "building2");
-    rewards.decoration = textOf(element, "decoration");
-    rewards.event = textOf(element, "event");
-    rewards.item = textOf(element, "item");
-    rewards.gold = parseInt(textOf(element, "gold"));
+    rewards.ship = readText(element, "ship");
+    rewards.building = readText(element, "building");
+    rewards.building2 = readText(element, "building2");
+    rewards.decoration = readText(element, "decoration");
+    rewards.event = readText(element, "event");
+    rewards.item = readText(element, "item");
+    rewards.gold = parseInt(readText(element, "gold"));
     return rewards;
 }
 
@@ -66,14 +63,14 @@ QuestFactory::~QuestFactory() = default;
 
 const TiXmlElement* QuestFactory::findQuestElement(const std::string& id) const {
     for (const TiXmlElement* element : xml::children(xml::root(catalogue.get())))
-        if (textOf(element, "id") == id)
+        if (readText(element, "id") == id)
             return element;
     return nullptr;
 }
 
 std::string QuestFactory::getQuestName(const std::string& id) const {
     const TiXmlElement* element = findQuestElement(id);
-    return element ? localized(textOf(element, "nameId")) : "";
+    return element ? localized(readText(element, "nameId")) : "";
 }
 
 Shared<quest::Quest> QuestFactory::getQuest(const std::string& id, const Shared<pools::ItemPool>& itemPool) const {

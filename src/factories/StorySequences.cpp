@@ -5,8 +5,10 @@
 #include "controller/StoryEvents.h"
 #include "creatures/Pirate.h"
 #include "engine/Actions.h"
+#include "factories/EnemyFactory.h"
 #include "factories/PanelFactory.h"
 #include "factories/PirateFactory.h"
+#include "factories/ShipFactory.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/BuildMenu.h"
 #include "structures/Panel.h"
@@ -35,7 +37,6 @@ struct FameScript {
 constexpr FameScript fameScripts[fameSequenceCount] = {
     {2}, {1}, {2}, {1}, {3, "enemy12.png"}, {1}, {3}, {1, "enemy18.png"}, {1}, {1}, {1}, {1},
 };
-constexpr int foeSheetColumns = 7;
 /// The pirate joins, time passes, the quest is told and then offered.
 constexpr int stepsAfterDialogue = 4;
 
@@ -86,7 +87,7 @@ Script createStartGameSequence(StoryEvents& story, int firstStep) {
     const std::array<Step, startGameStepCount> steps = {
         tagged(1001, story.createNewWindowActionStrings(welcome, localized("welcomeTitle"))),
         tagged(1002, presentBuilding(story, "Tavern", PanelFactory::s_instance->getTexture(buildingIdOf("Tavern")))),
-        [] { island().attachShip("R::id::ship00"); },
+        [] { island().attachShip(ShipFactory::firstShipId); },
         delay(firstShipSeconds),
         [] { mainHud().addFirstQuests(); },
         tagged(1003, story.createNewWindowActionResourceIDs("firstShipDialog", "firstShipTitle")),
@@ -121,9 +122,9 @@ Script createFameSequence(StoryEvents& story, int number, int firstStep) {
     }
     steps.emplace_back([pirateId] { island().spawnPirateById(pirateId); });
     steps.emplace_back(delay(float(resources().getInteger("next-quest-sequence-delay"))));
-    steps.emplace_back(story.createNewWindowActionStrings(textOf("questPretext" + ordinal),
-                                                          localized("quest" + ordinal),
-                                                          shape.foe ? picture(shape.foe, foeSheetColumns) : newcomer));
+    steps.emplace_back(
+        story.createNewWindowActionStrings(textOf("questPretext" + ordinal), localized("quest" + ordinal),
+                                           shape.foe ? picture(shape.foe, EnemyFactory::sheetColumns) : newcomer));
     steps.emplace_back([ordinal] { mainHud().addQuestById("R::id::quest" + ordinal); });
     return withProgress(steps, firstStep, story, &StoryEvents::setLastFinishedFameEventSequenceStep,
                         &StoryEvents::setFameEventSequenceFinished);

@@ -16,7 +16,6 @@ namespace hud {
 namespace {
 
 constexpr float awayY = -100;
-constexpr int portraitTile = 4;
 constexpr float margin = 10;
 constexpr float widestInfo = 200;
 /// The icon in the middle of the top bar hangs into this one.
@@ -41,7 +40,7 @@ void DetailBar::attachPirate(const Shared<creatures::Pirate>& pirate) {
     if (getShown() == pirate)
         return;
     const auto figure = make<TiledSprite>(8, 2, pirate->getTextureRegion());
-    figure->setCurrentTileIndex(portraitTile);
+    figure->setCurrentTileIndex(creatures::Pirate::portraitTile);
     present(pirate, figure, pirate->getName(), pirate->getLevelString());
     numbers->setPirate(pirate);
 }

@@ -1,6 +1,6 @@
 #include "hud/FrameRateDisplay.h"
 
-#include "engine/Action.h"
+#include "engine/Actions.h"
 #include "pools/Fonts.h"
 #include "util/Utils.h"
 
@@ -12,28 +12,16 @@ constexpr float sampleSeconds = 0.5f;
 
 } // namespace
 
-/// An action, because an action is stepped exactly once in every frame.
-class FrameRateDisplay::Counter : public engine::Action {
-public:
-    explicit Counter(Text& display) : display(display) {}
-
-private:
-    float onStep(float seconds) override {
-        ++frames;
-        elapsed += seconds;
-        if (elapsed >= sampleSeconds) {
-            display.setText(toString(std::lround(frames / elapsed)) + " fps");
-            frames = 0;
-            elapsed = 0;
-        }
-        return 0;
-    }
-
-    Text& display;
-    int frames = 0;
-    float elapsed = 0;
-};
-
 FrameRateDisplay::FrameRateDisplay(float x, float y) : Text(x, y, pools::Fonts::boldFile, "", 12) {
-    run(std::make_shared<Counter>(*this));
+    run(engine::actions::everyFrame([this](float seconds) { countFrame(seconds); }));
+}
+
+void FrameRateDisplay::countFrame(float seconds) {
+    ++frames;
+    elapsed += seconds;
+    if (elapsed >= sampleSeconds) {
+        setText(toString(std::lround(frames / elapsed)) + " fps");
+        frames = 0;
+        elapsed = 0;
+    }
 }

@@ -8,5 +8,8 @@ public:
     FrameRateDisplay(float x, float y);
 
 private:
-    class Counter;
+    void countFrame(float seconds);
+
+    int frames = 0;
+    float elapsed = 0;
 };

@@ -207,6 +207,7 @@ private:
     void addBottomBar(float width);
     void addLiveButtons();
     void addSlideInMenu();
+    void addWindows();
 
     void setButtonsLive(bool live);
     void fadeOverlayTo(std::uint8_t opacity);

@@ -69,11 +69,6 @@ Shared<T> hidden(Shared<T> sprite) {
     return sprite;
 }
 
-void reportLoadingStep() {
-    if (const Shared<MainMenuScene> menu = hub().getMainMenuScene())
-        menu->advanceLoadingBar();
-}
-
 } // namespace
 
 Shared<MainHUD> MainHUD::createForGameScene() {
@@ -89,48 +84,35 @@ Shared<MainHUD> MainHUD::createForBattleScene() {
 }
 
 void MainHUD::initForGameScene() {
-    const Callback steps[] = {
-        [this] { addBackdrop(); },
-        [this] {
-            tacticsLayer = add<Sprite>();
-            tacticsMap = make<TacticsMap>(this);
-        },
-        [this] { detailBar = add<DetailBar>(getTopHeight()); },
-        [this] { addTopBar(); },
-        [this] { addBottomBar(visibleArea().width); },
-        [this] { addLiveButtons(); },
-        [this] {
-            windowLayer = add<Sprite>();
-            storyLayer = add<Sprite>();
-            addSlideInMenu();
-        },
-        [this] { highscoreWindow = hidden(windowLayer->add<windows::HighscoreCalculationWindow>()); },
-        [this] { pauseWindow = windowLayer->add<windows::PauseWindow>(); },
-        [this] {
-            buildMenu = windowLayer->add<windows::BuildMenu>();
-            attachChild(buildMenu->getDarkener());
-        },
-        [this] { questWindow = make<windows::QuestWindow>(this); },
-        [this] { eventSelectionWindow = make<EventSelectionWindow>(this); },
-        [this] { questPirateSelectionWindow = make<QuestPirateSelectionWindow>(this); },
-        [this] { inventoryPirateSelectionWindow = make<InventoryPirateSelectionWindow>(this); },
-        [this] {
-            for (int type = 0; type < objects::Item::typeCount; ++type)
-                inventoryWindows.push_back(make<InventoryWindow>(objects::Item::ITEM_TYPE(type), this));
-        },
-        [this] { equipmentWindow = make<EquipmentWindow>(this); },
-        [this] { shopWindow = make<ShopWindow>(this); },
-        [this] {
-            afterQuestWindow = hidden(make<windows::AfterQuestWindow>());
-            questRewardWindow = hidden(make<windows::QuestRewardWindow>());
-        },
-    };
+    addBackdrop();
+    tacticsLayer = add<Sprite>();
+    tacticsMap = make<TacticsMap>(this);
+    detailBar = add<DetailBar>(getTopHeight());
+    addTopBar();
+    addBottomBar(visibleArea().width);
+    addLiveButtons();
+    windowLayer = add<Sprite>();
+    storyLayer = add<Sprite>();
+    addSlideInMenu();
+    addWindows();
+    hub().getMainMenuScene()->advanceLoadingBar();
+}
 
-    reportLoadingStep();
-    for (const Callback& step : steps) {
-        step();
-        reportLoadingStep();
-    }
+void MainHUD::addWindows() {
+    highscoreWindow = hidden(windowLayer->add<windows::HighscoreCalculationWindow>());
+    pauseWindow = windowLayer->add<windows::PauseWindow>();
+    buildMenu = windowLayer->add<windows::BuildMenu>();
+    attachChild(buildMenu->getDarkener());
+    questWindow = make<windows::QuestWindow>(this);
+    eventSelectionWindow = make<EventSelectionWindow>(this);
+    questPirateSelectionWindow = make<QuestPirateSelectionWindow>(this);
+    inventoryPirateSelectionWindow = make<InventoryPirateSelectionWindow>(this);
+    for (int type = 0; type < objects::Item::typeCount; ++type)
+        inventoryWindows.push_back(make<InventoryWindow>(objects::Item::ITEM_TYPE(type), this));
+    equipmentWindow = make<EquipmentWindow>(this);
+    shopWindow = make<ShopWindow>(this);
+    afterQuestWindow = hidden(make<windows::AfterQuestWindow>());
+    questRewardWindow = hidden(make<windows::QuestRewardWindow>());
 }
 
 void MainHUD::initForBattleScene() {
@@ -188,14 +170,15 @@ void MainHUD::addBottomBar(float width) {
     menuButtonDisabled = makeMenuButton("hudBottomMenuDisabledFile");
 
     notificationBackground = addPicture(*this, "hudNotificationBackFile");
-    const Shared<Sprite> bar = addPicture(*this, "hudBottomBackFile");
-    bar->setWidth(width);
-    bar->setPosition(screen.x, screen.bottom() - bar->getHeight() + 1);
+    const Shared<Sprite> bottomBarBackground = addPicture(*this, "hudBottomBackFile");
+    bottomBarBackground->setWidth(width);
+    bottomBarBackground->setPosition(screen.x, screen.bottom() - bottomBarBackground->getHeight() + 1);
 
     const float saveX = saveButtonDisabled->getX();
     const float saveWidth = saveButtonDisabled->getWidth();
     notificationBackground->setWidth(menuButtonDisabled->getX() - saveX - saveWidth / 2);
-    notificationBackground->setPosition(saveX + saveWidth, bar->getY() - notificationBackground->getHeight());
+    notificationBackground->setPosition(saveX + saveWidth,
+                                        bottomBarBackground->getY() - notificationBackground->getHeight());
     infoMessage = add<InfoMessage>(*notificationBackground);
     addPicture(*this, "hudBottleFile")->setPosition(notificationBackground);
 
@@ -203,13 +186,13 @@ void MainHUD::addBottomBar(float width) {
     for (const float x : {screen.x, screen.right() - bottomEdgeWidth}) {
         const Shared<Sprite> edge = addPicture(*this, "hudBottomBackFile");
         edge->setWidth(bottomEdgeWidth);
-        edge->setPosition(x, bar->getY() - bar->getHeight());
+        edge->setPosition(x, bottomBarBackground->getY() - bottomBarBackground->getHeight());
     }
 
     attachChild(menuButtonDisabled);
     attachChild(saveButtonDisabled);
     fameDisplay = add<controls::FameDisplay>();
-    fameDisplay->setPosition(fameDisplay->getX(), bar->getY() + 4);
+    fameDisplay->setPosition(fameDisplay->getX(), bottomBarBackground->getY() + 4);
 }
 
 void MainHUD::addLiveButtons() {

@@ -18,6 +18,11 @@ namespace {
 
 constexpr const char* menuSound = "R::id::fxButton2";
 
+/// Each button comes in slower than the one above it, and leaves faster.
+constexpr double slideInSpeed = 8;
+constexpr double slideAwaySpeed = 4;
+constexpr double slideSpeedStep = 0.7;
+
 } // namespace
 
 void MainHUD::attach() {
@@ -100,7 +105,7 @@ void MainHUD::attachMenu() {
     detachDetailBar();
     setGameOnPause();
     menuAttached = true;
-    slideMenuButtons(visibleArea().x + 5, 8, -0.7);
+    slideMenuButtons(visibleArea().x + 5, slideInSpeed, -slideSpeedStep);
     // Sliding cuts short a button's fade back to white.
     for (const Shared<controls::Button>& button : menuButtons)
         button->setColor(colors::white);
@@ -114,7 +119,7 @@ void MainHUD::detachMenu() {
 
 void MainHUD::slideAwayMainMenu() {
     menuAttached = false;
-    slideMenuButtons(menuAwayX, 4, 0.7);
+    slideMenuButtons(menuAwayX, slideAwaySpeed, slideSpeedStep);
 }
 
 void MainHUD::slideMenuButtons(float x, double firstSpeed, double speedStep) {

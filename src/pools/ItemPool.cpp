@@ -46,8 +46,8 @@ ItemPool::ItemPool() {
 void ItemPool::loadItems() {
     const auto catalogue = ResourceManager::getTinyXML("items.xml");
     for (const TiXmlElement* entry : xml::children(xml::root(catalogue.get()))) {
-        const auto text = [entry](const char* key) { return Saveable::getXMLVariable<std::string>(entry, key); };
-        const auto number = [entry](const char* key) { return Saveable::getXMLVariable<int>(entry, key); };
+        const auto text = [entry](const char* key) { return xml::readText(entry, key); };
+        const auto number = [entry](const char* key) { return xml::readInt(entry, key); };
         const auto* name = std::ranges::find(typeNames, text("type"), &TypeName::inCatalogue);
         if (name == std::end(typeNames))
             continue;

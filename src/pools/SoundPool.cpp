@@ -60,7 +60,7 @@ SoundPool::SoundPool() {
         engine::audio::preloadEffect(file);
 }
 
-void SoundPool::play(const std::string& id, int /*unused*/) const {
+void SoundPool::play(const std::string& id) const {
     if (const auto effect = effectFiles.find(id); on && effect != effectFiles.end())
         engine::audio::playEffect(effect->second);
 }

@@ -10,7 +10,7 @@ public:
 
     bool isOn() const { return on; }
     void setOn(bool value) { on = value; }
-    void play(const std::string& id, int unused = 0) const;
+    void play(const std::string& id) const;
     void playBuildingSound(const std::string& buildingId) const;
 
 private:

@@ -113,7 +113,7 @@ int QuestGenerator::calculateNumberOfBattles(int questLevel) {
 int QuestGenerator::calculateNumberOfEnemiesPerQuest(int questLevel) {
     const int low = resources().getInteger("num-enemies-rand-min");
     const int high = resources().getInteger("num-enemies-rand-max");
-    const int extra = high != 0 && low < high ? low + randomBelow(high - low) : high;
+    const int extra = high != 0 ? randomBetween(low, high) : 0;
     return saturateToShort(float(questLevel) * (resources().getFloat("num-enemies-multiplier") + float(extra)));
 }
 

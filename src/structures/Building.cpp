@@ -20,6 +20,7 @@ constexpr float headSpacing = 22;
 /// How far a head rises above the roof, where the picture leaves room for that.
 constexpr float headAboveRoof = 18;
 constexpr int headFrameMilliseconds = 200;
+constexpr int flameFrameMilliseconds = 150;
 
 } // namespace
 
@@ -42,6 +43,11 @@ bool Building::hasRoadConnection() const {
         if (isConnected(direction) && as<Road>(getAbutters()[direction].lock()))
             return true;
     return false;
+}
+
+void Building::lightCampfire() {
+    if (getId() == campfireId)
+        animate(flameFrameMilliseconds, true);
 }
 
 std::vector<Shared<creatures::Pirate>> Building::getPirateVisitors() const {

@@ -55,6 +55,8 @@ public:
     /// Stops at 127.
     void addValue(int amount);
     bool hasRoadConnection() const;
+    /// Starts the flames of a campfire; no other building moves.
+    void lightCampfire();
 
     /// In order of arrival.
     std::vector<Shared<creatures::Pirate>> getPirateVisitors() const;

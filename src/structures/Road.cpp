@@ -26,11 +26,11 @@ void Road::setCenter(const util::Point& point) {
 }
 
 void Road::refreshTile() {
-    int tile = 0;
+    int tileMask = 0;
     for (int direction = 0; direction < directionCount; ++direction)
         if (isConnected(direction))
-            tile |= 1 << direction;
-    setCurrentTileIndex(tile);
+            tileMask |= 1 << direction;
+    setCurrentTileIndex(tileMask);
 }
 
 void Road::insertXMLValues(TiXmlElement* element) const {

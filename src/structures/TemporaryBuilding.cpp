@@ -26,16 +26,18 @@ void TemporaryBuilding::setCenter(const util::Point& point) {
     setBuildableColour();
 }
 
+void TemporaryBuilding::setTemporaryPanelPosition(const Panel& below) {
+    setGridIndex(below.getIndex());
+    setCenter(below.getCenter());
+}
+
 Shared<Panel> TemporaryBuilding::getPanelBelow() const {
     return building->isPlaced() ? island().findPanelAt(getGridIndex()) : nullptr;
 }
 
 bool TemporaryBuilding::isBuildable() const {
     const auto ground = getPanelBelow();
-    // A negative limit is no limit.
-    const unsigned limit = building->getMaxCount();
-    const unsigned count = island().getBuildingsAndPlantsOfTypeCount(getId());
-    return ground && count < limit && ground->isDummy() && ground->hasConstructibleSurface();
+    return ground && island().mayHoldAnother(*building) && ground->isDummy() && ground->hasConstructibleSurface();
 }
 
 void TemporaryBuilding::setBuildableColour() {

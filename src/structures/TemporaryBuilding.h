@@ -15,6 +15,8 @@ public:
     const util::GridIndex& getGridIndex() const { return building->getIndex(); }
     void setGridIndex(const util::GridIndex& cell) { building->setIndex(cell); }
     void setCenter(const util::Point& point);
+    /// Snaps the cursor to the cell on which that panel stands.
+    void setTemporaryPanelPosition(const Panel& below);
 
     bool isBuildable() const;
     /// The build menu does the building; only the deleting cursor has work to do here.

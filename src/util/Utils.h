@@ -36,6 +36,8 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 /// The next value of the shared generator modulo count; 0, without a draw, when count is not positive.
 int randomBelow(long long count);
+/// From `low` up to but without `high`; `high` when there is nothing between them.
+int randomBetween(int low, int high);
 /// A default value, without a draw, for an empty list.
 template <class T>
 T randomEntry(const std::vector<T>& entries) {

@@ -1,5 +1,7 @@
 #include "util/Xml.h"
 
+#include "util/Saveable.h"
+
 namespace xml {
 
 const TiXmlElement* root(const TiXmlDocument* document) {
@@ -27,6 +29,14 @@ std::vector<const TiXmlElement*> children(const TiXmlElement* parent, const std:
 const TiXmlElement* childOrFirst(const TiXmlElement* parent, const std::string& tag) {
     const TiXmlElement* found = child(parent, tag);
     return found || !parent ? found : parent->FirstChildElement();
+}
+
+std::string readText(const TiXmlElement* parent, const char* key) {
+    return Saveable::getXMLVariable<std::string>(parent, key);
+}
+
+int readInt(const TiXmlElement* parent, const char* key, int fallback) {
+    return Saveable::getXMLVariable(parent, key, fallback);
 }
 
 } // namespace xml

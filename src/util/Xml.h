@@ -15,4 +15,8 @@ std::vector<const TiXmlElement*> children(const TiXmlElement* parent, const std:
 /// The catalogues of types answer an id that they lack with their first entry.
 const TiXmlElement* childOrFirst(const TiXmlElement* parent, const std::string& tag);
 
+/// The value of the child of that name: empty, or the fallback, when there is no such child.
+std::string readText(const TiXmlElement* parent, const char* key);
+int readInt(const TiXmlElement* parent, const char* key, int fallback = 0);
+
 } // namespace xml

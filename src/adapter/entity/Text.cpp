@@ -13,6 +13,7 @@ engine::TextStyle inPixels(const std::string& font, float fontSize, engine::Size
     return {font, fontSize * scale, {box.width * scale, box.height * scale}, horizontal, vertical};
 }
 
+/// Halves its way to a font size at which the text fits the box, and goes one below it to be safe.
 engine::TextStyle fit(const std::string& text, engine::TextStyle style) {
     const float room = style.box.height;
     const auto fits = [&](int size) {
@@ -44,9 +45,7 @@ float fraction(Alignment alignment) {
 
 Text::Text(float x, float y, const std::string& text, const engine::TextStyle& style, bool fitted)
     : Sprite(std::make_shared<engine::Label>(text, fitted ? fit(text, style) : style)), wanted(style), fitted(fitted) {
-    const float scale = hub().getScaleModifier();
-    getNode()->setScale({1 / scale, -1 / scale});
-    setAnchor(fraction(style.horizontal), 1 - fraction(style.vertical));
+    setAnchorAndScale(style.horizontal, style.vertical);
     Text::setPosition(x, y);
 }
 
@@ -61,6 +60,12 @@ Text::Text(float x, float y, const std::string& font, const std::string& text, f
 Text::Text(float x, float y, const std::string& font, const std::string& text, engine::Size box, HAlign horizontal,
            VAlign vertical, float fontSize)
     : Text(x, y, text, inPixels(font, fontSize, box, horizontal, vertical), true) {}
+
+void Text::setAnchorAndScale(HAlign horizontal, VAlign vertical) {
+    const float scale = hub().getScaleModifier();
+    getNode()->setScale({1 / scale, -1 / scale});
+    setAnchor(fraction(horizontal), 1 - fraction(vertical));
+}
 
 void Text::setPosition(float x, float y) {
     Sprite::setPosition(x, y - lift);

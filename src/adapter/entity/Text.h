@@ -34,6 +34,7 @@ public:
 
 private:
     Text(float x, float y, const std::string& text, const engine::TextStyle& style, bool fitted);
+    void setAnchorAndScale(HAlign horizontal, VAlign vertical);
 
     /// As asked for, in pixels; fitting starts from it for every new text.
     engine::TextStyle wanted;

@@ -34,6 +34,11 @@ void UIWindow::addButton(const Shared<UIButton>& button) {
     activateButton(button);
 }
 
+void UIWindow::addButtonBelowList(float x, const std::string& image, Callback callback) {
+    constexpr int beforeRows = 2;
+    addButton(x, 220, image, std::move(callback), beforeRows);
+}
+
 void UIWindow::activateButton(const Shared<UIButton>& button) {
     buttons.push_back(button);
     sortButtonPriorities();

@@ -24,6 +24,8 @@ public:
 
     Shared<UIButton> addButton(float x, float y, const std::string& image, Callback callback, int priority = 1);
     void addButton(const Shared<UIButton>& button);
+    /// A row that is half scrolled out reaches under such a button, so the button is asked first.
+    void addButtonBelowList(float x, const std::string& image, Callback callback);
     /// For a button that is attached elsewhere, such as a row of a scroll view.
     void activateButton(const Shared<UIButton>& button);
     void deactivateButton(const Shared<UIButton>& button);
@@ -31,6 +33,8 @@ public:
     void detachAllButtonsAndSprites();
     void sortButtonPriorities();
 
+    /// An empty list that fills the standard frame between its title and its buttons.
+    static std::shared_ptr<UIScrollView> makeStandardList() { return UIScrollView::create(105, 83, {271, 132}); }
     void addScrollView(const std::shared_ptr<UIScrollView>& view);
     void removeAllScrollViews();
     /// Puts the row under the view's last and makes it a button of this window.

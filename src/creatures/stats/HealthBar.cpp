@@ -8,6 +8,9 @@ namespace {
 constexpr Color healthy{0.1f, 1, 0};
 constexpr Color hurt{0.9f, 0.9f, 0.1f};
 constexpr Color dying{1, 0, 0};
+/// Shares of the full health.
+constexpr float healthyFrom = 0.6f;
+constexpr float hurtFrom = 0.3f;
 
 } // namespace
 
@@ -24,7 +27,7 @@ void HealthBar::setBar(int maximumHealth, int health, bool animated) {
 void HealthBar::update(int damage, bool animated) {
     current -= float(damage);
     const float share = maximum > 0 ? std::max(current / maximum, 0.f) : 0;
-    setColor(share >= 0.6f ? healthy : share >= 0.3f ? hurt : dying);
+    setColor(share >= healthyFrom ? healthy : share >= hurtFrom ? hurt : dying);
     if (animated)
         run(engine::actions::scaleTo(0.3f, {1, share}));
     else

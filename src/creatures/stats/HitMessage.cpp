@@ -22,7 +22,8 @@ void addFloatingNumber(Sprite& parent, engine::Vec2 position, const std::string&
     number.setColor(color);
     number.setAlpha(0);
     number.run(floatUp(0.2f));
-    number.run(sequence(delay(0.1f), fadeIn(0.1f), fadeOut(0.4f), call([&number] { number.detachSelf(); })));
+    const auto removeDamageText = [&number] { number.detachSelf(); };
+    number.run(sequence(delay(0.1f), fadeIn(0.1f), fadeOut(0.4f), call(removeDamageText)));
 }
 
 } // namespace

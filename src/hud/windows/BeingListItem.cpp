@@ -5,11 +5,10 @@
 #include "adapter/widgets/UIWindow.h"
 #include "creatures/Pirate.h"
 #include "hud/IconSet.h"
-#include "hud/windows/PirateOverview.h"
 
 BeingListItem::BeingListItem(const Shared<creatures::Pirate>& pirate)
     : BeingListItem(pirate, pirate->getName() + ", " + pirate->getLevelString(), 45, {8, 2},
-                    PirateOverview::portraitTile) {
+                    creatures::Pirate::portraitTile) {
     stats->icon(IconSet::SAILING, pirate->getSailing());
 }
 

@@ -15,7 +15,6 @@ public:
     explicit BeingListItem(const Shared<creatures::Pirate>& pirate);
     explicit BeingListItem(const Shared<creatures::Warrior>& warrior);
 
-    const Shared<creatures::Warrior>& getBeing() const { return being; }
     /// Empty in the row of a plain warrior.
     Shared<creatures::Pirate> getPirate() const;
 

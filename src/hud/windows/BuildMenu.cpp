@@ -23,7 +23,6 @@ constexpr int clearTile = 0;
 constexpr int darkTile = 1;
 constexpr int iconColumns = 3;
 constexpr float iconSpacing = 44;
-constexpr int campfireFrameMilliseconds = 150;
 
 struct Tab {
     float x = 0;
@@ -141,8 +140,7 @@ std::vector<std::string> BuildMenu::getAvailableIDs() const {
 }
 
 bool BuildMenu::canBuildType(const std::string& id) const {
-    const int maxCount = factories::PanelFactory::s_instance->createBuilding(id)->getMaxCount();
-    return static_cast<unsigned>(island().getBuildingsAndPlantsOfTypeCount(id)) < static_cast<unsigned>(maxCount);
+    return island().mayHoldAnother(*factories::PanelFactory::s_instance->createBuilding(id));
 }
 
 void BuildMenu::attachBuildMenu() {
@@ -258,8 +256,8 @@ void BuildMenu::selectBuilding(const Shared<Panel>& entry) {
 
     for (const Shared<Panel>& other : pages[page].entries)
         other->setVisible(other == entry);
-    if (selectedId == structures::Building::campfireId)
-        entry->animate(campfireFrameMilliseconds, true);
+    if (const auto building = as<structures::Building>(entry))
+        building->lightCampfire();
 }
 
 void BuildMenu::unselectBuilding() {

@@ -144,10 +144,8 @@ void BuildMenu::activateCursor(const Shared<structures::TemporaryBuilding>& curs
     setTemporaryBuilding(cursor);
     handledCell.reset();
     island().setTemporaryBuildingActive(true);
-    if (const Shared<Panel> cell = findCellAt(mapPoint)) {
-        cursor->setGridIndex(cell->getIndex());
-        cursor->setCenter(cell->getCenter());
-    }
+    if (const Shared<Panel> cell = findCellAt(mapPoint))
+        cursor->setTemporaryPanelPosition(*cell);
 }
 
 void BuildMenu::deactivateTemporaryBuilding() {

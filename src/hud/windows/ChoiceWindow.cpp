@@ -1,12 +1,8 @@
 #include "hud/windows/ChoiceWindow.h"
 
-ChoiceWindow::ChoiceWindow(Scene* scene) : UIWindow(scene), list(UIScrollView::create(105, 83, {271, 132})) {
-    // A row that is half scrolled out reaches under the buttons.
-    constexpr int beforeRows = 2;
-    addButton(
-        270, 220, "cancel_button.png", [this] { cancelCallback(); }, beforeRows);
-    addButton(
-        137, 220, "ok_button.png", [this] { okCallback(); }, beforeRows);
+ChoiceWindow::ChoiceWindow(Scene* scene) : UIWindow(scene), list(makeStandardList()) {
+    addButtonBelowList(270, "cancel_button.png", [this] { cancelCallback(); });
+    addButtonBelowList(137, "ok_button.png", [this] { okCallback(); });
     addScrollView(list);
 }
 

@@ -6,12 +6,6 @@
 #include "adapter/widgets/UIWindow.h"
 #include "event/Event.h"
 
-namespace {
-
-constexpr Color tooDear{1, 0, 0};
-
-} // namespace
-
 EventListItem::EventListItem(const Shared<event::Event>& event) : UIButton(0, 0, "singleListItem.png"), event(event) {
     setSelectColor(UIWindow::LIST_ITEM_SELECT_COLOR);
     tinted(add<Text>(5, 17, boldFont(), event->getName(), engine::Size{176, 18}, HAlign::Left, VAlign::Center, 13),
@@ -23,5 +17,5 @@ EventListItem::EventListItem(const Shared<event::Event>& event) : UIButton(0, 0,
 
 void EventListItem::updateCostText() {
     costText->setText(toString(event->getCost()));
-    costText->setColor(island().getMoney() < event->getCost() ? tooDear : colors::brown);
+    costText->setColor(island().getMoney() < event->getCost() ? colors::tooDear : colors::brown);
 }

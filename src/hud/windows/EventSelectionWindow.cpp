@@ -9,10 +9,8 @@
 #include "pools/EventPool.h"
 
 EventSelectionWindow::EventSelectionWindow(Scene* scene) : UIWindow(scene) {
-    constexpr int beforeRows = 2;
     setTitle(localized("eventWindowTitle"));
-    addButton(
-        203, 220, "cancel_button.png", [this] { close(); }, beforeRows);
+    addButtonBelowList(203, "cancel_button.png", [this] { close(); });
     addScrollView(list);
 }
 

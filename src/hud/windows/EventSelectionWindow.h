@@ -27,5 +27,5 @@ private:
     void runEvent(const Shared<event::Event>& event);
 
     std::vector<Shared<EventListItem>> rows;
-    std::shared_ptr<UIScrollView> list = UIScrollView::create(105, 83, {271, 132});
+    std::shared_ptr<UIScrollView> list = makeStandardList();
 };

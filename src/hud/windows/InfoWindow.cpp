@@ -30,8 +30,6 @@ constexpr Line lines[] = {
     {"infoRights", 15, 205, VAlign::Center, false, 10},
 };
 
-constexpr Color titleColor{0.49f, 0.21f, 0.16f};
-
 } // namespace
 
 InfoWindow::InfoWindow() : Sprite(90, 40, 300, 240, picture(localized("windowFile"))) {
@@ -40,7 +38,7 @@ InfoWindow::InfoWindow() : Sprite(90, 40, 300, 240, picture(localized("windowFil
     const Font& titleFont = fonts().getTitleFont();
     tinted(add<Text>(getWidth() / 2, 15, titleFont.file, localized("infoTitleText"), titleFont.size, HAlign::Center,
                      VAlign::Center),
-           titleColor);
+           colors::heading);
     for (const Line& line : lines)
         tinted(add<Text>(line.x, line.y, line.bold ? boldFont() : normalFont(), localized(line.key), line.size,
                          line.horizontal, line.vertical),

@@ -6,9 +6,7 @@
 #include "hud/windows/BeingListItem.h"
 
 InventoryPirateSelectionWindow::InventoryPirateSelectionWindow(Scene* scene) : UIWindow(scene) {
-    constexpr int beforeRows = 2;
-    addButton(
-        203, 220, "cancel_button.png", [this] { cancelCallback(); }, beforeRows);
+    addButtonBelowList(203, "cancel_button.png", [this] { cancelCallback(); });
     setTitle(localized("pirateSelectionWindowTitle"));
     addScrollView(list);
 }

@@ -25,6 +25,6 @@ private:
     void cancelCallback();
 
     std::vector<Shared<BeingListItem>> rows;
-    std::shared_ptr<UIScrollView> list = UIScrollView::create(105, 83, {271, 132});
+    std::shared_ptr<UIScrollView> list = makeStandardList();
     bool teamOnly = false;
 };

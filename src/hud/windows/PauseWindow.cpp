@@ -8,7 +8,6 @@
 namespace hud::windows {
 namespace {
 
-constexpr Color nameColor{0.49f, 0.21f, 0.16f};
 constexpr int frontZ = 100;
 
 } // namespace
@@ -18,13 +17,13 @@ PauseWindow::PauseWindow() : Sprite(90, 40, 300, 240, picture(localized("windowF
         return add<Sprite>(x, y, picture(localized(key)));
     };
     const auto addName = [this](float y, engine::Size room, const std::string& font, float size) {
-        return tinted(add<Text>(150, y, font, "", room, HAlign::Center, VAlign::Top, size), nameColor);
+        return tinted(add<Text>(150, y, font, "", room, HAlign::Center, VAlign::Top, size), colors::heading);
     };
 
-    const Shared<Sprite> background = addPicture(26, 114, "pauseBackgroundFile");
-    background->setSize(240, 84);
-    buttons[RESUME] = addPicture(background->getX(), 129, "pauseResumeButtonFile");
-    buttons[HOME] = addPicture(background->getX() + background->getWidth() / 2, 129, "pauseHomeButtonFile");
+    const Shared<Sprite> pauseBackground = addPicture(26, 114, "pauseBackgroundFile");
+    pauseBackground->setSize(240, 84);
+    buttons[RESUME] = addPicture(pauseBackground->getX(), 129, "pauseResumeButtonFile");
+    buttons[HOME] = addPicture(pauseBackground->getX() + pauseBackground->getWidth() / 2, 129, "pauseHomeButtonFile");
     for (const Shared<Sprite>& button : buttons)
         button->setPosition(button->getX() + button->getWidth() / 2, button->getY());
 

@@ -20,7 +20,7 @@ PirateOverview::PirateOverview(const creatures::Pirate& pirate) {
 
 void PirateOverview::addPirateIcon(const creatures::Pirate& pirate) {
     const auto frame = add<Sprite>(106, top, picture("detailMiniIconBack.png"));
-    frame->add<TiledSprite>(6, -2, pirate.getTextureRegion())->setCurrentTileIndex(portraitTile);
+    frame->add<TiledSprite>(6, -2, pirate.getTextureRegion())->setCurrentTileIndex(creatures::Pirate::portraitTile);
 }
 
 void PirateOverview::addPirateTitleAndLevel(const creatures::Pirate& pirate) {

@@ -10,9 +10,6 @@ class Pirate;
 /// they were when it was made.
 class PirateOverview : public Sprite {
 public:
-    /// The tile of a pirate's sheet that the crew windows show.
-    static constexpr int portraitTile = 4;
-
     explicit PirateOverview(const creatures::Pirate& pirate);
 
 private:

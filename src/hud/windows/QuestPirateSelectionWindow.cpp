@@ -43,10 +43,9 @@ int QuestPirateSelectionWindow::getQuestCost() const {
 }
 
 void QuestPirateSelectionWindow::updateCostText() {
-    constexpr Color tooDear{1, 0, 0};
     const int cost = getQuestCost();
     costText->setText(toString(cost));
-    costText->setColor(island().getMoney() < cost ? tooDear : colors::black);
+    costText->setColor(island().getMoney() < cost ? colors::tooDear : colors::black);
     titleText->setText(localized("pirateSelectionWindowQuestTitle1") + "  (" +
                        toString(std::ssize(crew.getAllSelectedItems())) + "/" + toString(crew.maxSelected) + ")");
 }

@@ -7,6 +7,7 @@
 #include "creatures/Pirate.h"
 #include "engine/Actions.h"
 #include "engine/Platform.h"
+#include "hud/IconSet.h"
 #include "hud/MainHUD.h"
 #include "pools/IconPool.h"
 #include "pools/ItemPool.h"
@@ -49,16 +50,16 @@ QuestRewardWindow::QuestRewardWindow()
 }
 
 void QuestRewardWindow::addFrame() {
-    const auto top = addIcon(*this, IconPool::WINDOW_TOP, 0, 0);
-    top->setSize(windowSize.width, 46);
-    top->setZIndex(stripZ);
+    const auto windowTop = addIcon(*this, IconPool::WINDOW_TOP, 0, 0);
+    windowTop->setSize(windowSize.width, 46);
+    windowTop->setZIndex(stripZ);
     title = makeWindowTitle(windowSize.width / 2, 15, "");
-    top->attachChild(title);
+    windowTop->attachChild(title);
 
     constexpr float bottomHeight = 62;
-    const auto bottom = addIcon(*this, IconPool::EQUIPMENT_WINDOW_BOTTOM, 0, windowSize.height - bottomHeight);
-    bottom->setSize(windowSize.width, bottomHeight);
-    bottom->setZIndex(stripZ);
+    const auto windowBottom = addIcon(*this, IconPool::EQUIPMENT_WINDOW_BOTTOM, 0, windowSize.height - bottomHeight);
+    windowBottom->setSize(windowSize.width, bottomHeight);
+    windowBottom->setZIndex(stripZ);
     okButton = add<TiledSprite>(116, 182, icons().getButton(IconPool::OK_BUTTON));
     okButton->setZIndex(stripZ + 1);
 }
@@ -110,15 +111,14 @@ void QuestRewardWindow::setPirates(const std::vector<Shared<creatures::Pirate>>&
 }
 
 void QuestRewardWindow::addPirateRow(const creatures::Pirate& pirate, int xp) {
-    constexpr int portraitTile = 4;
     const Shared<Sprite> row = icons().getEmptyPirateSelectionList();
     row->setSize(rowSize.width, rowSize.height);
-    row->add<TiledSprite>(8, 2, pirate.getTextureRegion())->setCurrentTileIndex(portraitTile);
+    row->add<TiledSprite>(8, 2, pirate.getTextureRegion())->setCurrentTileIndex(creatures::Pirate::portraitTile);
     engine::log("QuestRewardWindow::setPirates=>Loaded texture %s", pirate.getTextureRegion()->getFile().c_str());
     tinted(row->add<Text>(36, 2, boldFont(), pirate.getName() + " " + pirate.getLevelString(), engine::Size{250, 15},
                           HAlign::Left, VAlign::Top, 11),
            colors::black);
-    row->add<Sprite>(150, 17, picture("iconXp.png"));
+    row->add<Sprite>(150, 17, picture(IconSet::XP));
     row->attachChild(MainHUD::createText(170, 17, "+" + toString(xp)));
     row->setPosition(0, pirateList->getContentHeight());
     pirateList->addChild(row);

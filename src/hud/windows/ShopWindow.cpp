@@ -14,10 +14,8 @@ constexpr Color sellTextColor{1, 203 / 255.f, 153 / 255.f};
 } // namespace
 
 ShopWindow::ShopWindow(Scene* scene) : UIWindow(scene) {
-    constexpr int beforeRows = 2;
     setTitle(localized("menuShopButton"));
-    addButton(
-        203, 220, "cancel_button.png", [this] { cancelCallback(); }, beforeRows);
+    addButtonBelowList(203, "cancel_button.png", [this] { cancelCallback(); });
 }
 
 void ShopWindow::show() {

@@ -12,9 +12,6 @@ public:
     void show() override;
     void close() override;
 
-    /// One for each row, from the top.
-    const std::vector<Shared<UIButton>>& getSellButtons() const { return sellButtons; }
-
 private:
     void addItemList();
     void attachNoItemMessage();

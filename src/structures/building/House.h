@@ -21,4 +21,8 @@ private:
     std::string resident;
 };
 
+inline bool isHouse(const Shared<Building>& building) {
+    return dynamic_cast<const House*>(building.get()) != nullptr;
+}
+
 } // namespace structures::building

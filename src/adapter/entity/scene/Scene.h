@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter/DesignArea.h"
 #include "adapter/entity/Sprite.h"
 #include "adapter/entity/scene/IOnSceneTouchListener.h"
 
@@ -26,6 +27,7 @@ public:
     /// Also unregisters the child as a touch area. Its actions stand still until it is attached again.
     void detachChild(const Shared<Sprite>& child) override;
     void detachChildren() override;
+    /// Reading the layer's children puts them into drawing order.
     void sortChildren() { layer->getChildren(); }
 
     void registerTouchArea(const Shared<ITouchArea>& area);
@@ -64,6 +66,3 @@ private:
     std::vector<Shared<ITouchArea>> areas;
     bool pinching = false;
 };
-
-constexpr engine::Size designSize{480, 320};
-constexpr engine::Vec2 screenCenter{designSize.width / 2, designSize.height / 2};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BosunvaleActivity.h"
 #include "adapter/widgets/UIWindow.h"
 #include "quest/BattleScenario.h"
 
@@ -16,8 +17,7 @@ public:
     static constexpr int columnCount = quest::BattleScenario::NUM_PIRATE_COLUMNS;
     /// The front place first.
     using Row = std::array<Shared<TacticsGridSquare>, columnCount>;
-    /// Pirate ids, row by row.
-    using LayoutHint = std::vector<std::vector<std::string>>;
+    using LayoutHint = BosunvaleActivity::LayoutHint;
 
     explicit TacticsMap(Scene* scene);
 

@@ -35,6 +35,11 @@ Shared<Pirate> copyPirate(const Pirate& source) {
     return copy;
 }
 
+engine::ActionPtr createMovementAction(engine::Vec2 point) {
+    const auto hop = sequence(moveBy(0.1f, {0, -4}), moveBy(0.1f, {0, 4}));
+    return sequence(easeInOut(moveTo(0.25f, point), 5), delay(0.1f), repeat(hop, 2));
+}
+
 } // namespace
 
 engine::Vec2 TacticsMap::getTileCoord(int row, int column, bool isPirate) {
@@ -46,8 +51,7 @@ engine::Vec2 TacticsMap::getTileCoord(int row, int column, bool isPirate) {
 
 void TacticsMap::moveFighter(Sprite& fighter, engine::Vec2 point) {
     fighter.clearEntityModifiers();
-    fighter.run(sequence(easeInOut(moveTo(0.25f, point), 5), delay(0.1f),
-                         repeat(sequence(moveBy(0.1f, {0, -4}), moveBy(0.1f, {0, 4})), 2)));
+    fighter.run(createMovementAction(point));
 }
 
 void TacticsMap::setupGrid() {
