@@ -84,6 +84,10 @@ void Typeface::clearCache() {
     cache.clear();
 }
 
+bool Typeface::hasGlyph(char32_t character) const {
+    return state->font && TTF_GlyphIsProvided32(state->font.get(), character);
+}
+
 int Typeface::lineHeight() const {
     return state->lineHeight;
 }

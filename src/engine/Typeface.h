@@ -18,6 +18,7 @@ public:
     static void clearCache();
     ~Typeface();
 
+    bool hasGlyph(char32_t character) const;
     int lineHeight() const;
     int width(std::string_view line);
     /// A width of 0 wraps at line feeds only.
