@@ -54,7 +54,8 @@ void MainHUD::addRandomQuest() {
 
 void MainHUD::addFirstQuests() {
     std::string names;
-    for (const char* separator : {", ", " and ", ""}) {
+    const std::string separators[] = {", ", " " + localized("bottleMessageAnd") + " ", ""};
+    for (const std::string& separator : separators) {
         const auto offer = quest::QuestGenerator::generateRandomQuestListEntry();
         addQuest(offer);
         names += quotedName(*offer) + separator;
