@@ -18,7 +18,7 @@
 #include "structures/Building.h"
 #include "structures/Plant.h"
 #include "structures/building/House.h"
-#include "support/GameTest.h"
+#include "support/NewGameTest.h"
 #include "util/Xml.h"
 
 #include <map>
@@ -32,15 +32,10 @@ using Ids = std::multiset<std::string>;
 /// Enough to meet every entry of a weighted table.
 constexpr int draws = 300;
 
-class CatalogueTest : public GameTest {
+class CatalogueTest : public NewGameTest {
 protected:
     /// The narrowest screen has the fewest places on the voyage strip.
     CatalogueTest() { options.size = {1024, 768}; }
-
-    void SetUp() override {
-        GameTest::SetUp();
-        startNewGame();
-    }
 
     static Shared<quest::Quest> storyQuest(int number) {
         return factories::QuestFactory::s_instance->getQuest("R::id::quest" + toString(number), hub().getItemPool());

@@ -141,7 +141,7 @@ TEST_F(LaunchTest, AMenuThatCannotBeBuiltEndsTheProgramWithTheReason) {
     GameApplication application;
     ASSERT_TRUE(application.onLaunch());
     engine::platform().onBadAsset = [](const std::string& file) {
-        if (file == "mainMenuButton.png")
+        if (file == replay::mainMenuButton)
             throw std::runtime_error("no buttons");
     };
     engine::director().update(0);

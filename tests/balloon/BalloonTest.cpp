@@ -2,15 +2,15 @@
 #include "balloon/BalloonManager.h"
 #include "balloon/SpeechBalloon.h"
 #include "balloon/TipBalloonManager.h"
-#include "hud/HudTest.h"
 #include "support/EmptySceneTest.h"
+#include "support/NewGameTest.h"
 
 using balloon::SpeechBalloon;
 
 namespace {
 
 using BalloonTest = EmptySceneTest;
-using VillageTalkTest = HudTest;
+using VillageTalkTest = NewGameTest;
 
 constexpr const char* frame = "BubbletextBox.png";
 

@@ -2,15 +2,15 @@
 
 #include "MainMenuScene.h"
 #include "SaveAndLoad.h"
-#include "hud/HudTest.h"
 #include "hud/windows/QuestWindow.h"
 #include "quest/QuestListEntry.h"
+#include "support/NewGameTest.h"
 
 #include <set>
 
 namespace {
 
-class StoryTest : public HudTest {
+class StoryTest : public NewGameTest {
 protected:
     static controller::StoryEvents& story() { return *hub().getStoryEvents(); }
     static bool isMessageOpen() { return story().getMessageWindow() != nullptr; }
@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(SaveAndLoad::s_instance->save(false));
         relaunch();
         hub().getMainMenuScene()->loadGame(SaveAndLoad::getSaveList().front().manualSave);
-        ASSERT_TRUE(game().waitUntil([this] { return game().state().scene == "island"; }, 10));
+        replay::awaitIsland(game());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "creatures/Pirate.h"
 #include "pools/ItemPool.h"
 #include "support/GameTest.h"
+#include "support/Readings.h"
 
 #include <cmath>
 
@@ -19,10 +20,6 @@ protected:
         pirate->setDexterity(dexterity);
         pirate->setLuck(luck);
         return pirate;
-    }
-
-    static std::array<int, 5> statsOf(const Pirate& pirate) {
-        return {pirate.getStamina(), pirate.getPower(), pirate.getDexterity(), pirate.getLuck(), pirate.getSailing()};
     }
 };
 

@@ -8,7 +8,7 @@
 #include "hud/windows/BuildMenu.h"
 #include "hud/windows/QuestWindow.h"
 #include "hud/windows/tacticsMap/TacticsMap.h"
-#include "support/GameTest.h"
+#include "support/NewGameTest.h"
 
 namespace {
 
@@ -24,20 +24,8 @@ int countUnlocked() {
     return std::ssize(mainHud().getBuildMenu()->getAvailableIDs());
 }
 
-int countPieces() {
-    int pieces = 0;
-    for (const auto& [id, quantity] : island().getInventoryItems())
-        pieces += quantity;
-    return pieces;
-}
-
-class ConsoleTest : public GameTest {
+class ConsoleTest : public NewGameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        startNewGame();
-    }
-
     void sendPlayerOnAQuest() {
         island().setNextQuest(mainHud().getQuestWindow()->getQuests().front());
         hub().getMissionTeam() = {island().getAlterEgo()};
@@ -52,7 +40,7 @@ protected:
                 return mainHud().isMenuEnabled();
             if (game().showsText(localized("startFightButton")))
                 game().tapText(localized("startFightButton"));
-            for (const char* button : {"Next_button.png", "ok_button.png", "okButton.png", "cancel_button.png"})
+            for (const char* button : {replay::nextButton, replay::okButton, "okButton.png", replay::cancelButton})
                 if (game().showsPicture(button))
                     game().tapPicture(button);
         }
@@ -91,9 +79,9 @@ TEST_F(ConsoleTest, CommandsAddWhatTheyName) {
         {"testquest 9", countOffers, 1},
         {"quest R::id::quest2", countOffers, 1},
         {"quest r::id::quest2", countOffers, 0},
-        {"additem item_head01", countPieces, 1},
-        {"additem", countPieces, 0},
-        {"lotsofitems", countPieces, 16},
+        {"additem item_head01", replay::countStash, 1},
+        {"additem", replay::countStash, 0},
+        {"lotsofitems", replay::countStash, 16},
         {"enablebuilding R::id::buildingDisco", countUnlocked, 1},
         {"addevent 4", [] { return int(mainHud().getActiveEvents().size()); }, 1},
         {"addevent 11", [] { return int(mainHud().getActiveEvents().size()); }, 0},

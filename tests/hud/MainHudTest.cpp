@@ -1,11 +1,13 @@
 #include "creatures/Ship.h"
-#include "hud/HudTest.h"
 #include "hud/controls/FameDisplay.h"
 #include "structures/Building.h"
+#include "support/NewGameTest.h"
 
 using hud::MainHUD;
 
 namespace {
+
+using HudTest = NewGameTest;
 
 double weekSeconds() {
     return 7 * resources().getInteger("seconds_per_day");
@@ -19,7 +21,7 @@ TEST_F(HudTest, TheCalendarRunsUnderTheSlideInMenuAndStopsUnderAWindow) {
     tapOn(*mainHud().getMenuButton());
 
     const std::pair<MainHUD::MenuCode, std::string> windows[] = {{MainHUD::BUILD, localized("cancelButtonFile")},
-                                                                 {MainHUD::HELP, "cancel_button.png"},
+                                                                 {MainHUD::HELP, replay::cancelButton},
                                                                  {MainHUD::EXIT, localized("pauseResumeButtonFile")}};
     for (const auto& [code, wayOut] : windows) {
         chooseFromMenu(code);
@@ -37,8 +39,8 @@ TEST_F(HudTest, TheCalendarRunsUnderTheSlideInMenuAndStopsUnderAWindow) {
 TEST_F(HudTest, AMenuButtonActsOnlyWhereItWasPressed) {
     tapOn(*mainHud().getMenuButton());
     game().wait(1.5);
-    const engine::Vec2 help = centerOf(*mainHud().getMenuButtons()[MainHUD::HELP]);
-    const engine::Vec2 exit = centerOf(*mainHud().getMenuButtons()[MainHUD::EXIT]);
+    const engine::Vec2 help = replay::centerOnScreen(*mainHud().getMenuButtons()[MainHUD::HELP]);
+    const engine::Vec2 exit = replay::centerOnScreen(*mainHud().getMenuButtons()[MainHUD::EXIT]);
     game().drag(exit, help);
     EXPECT_FALSE(mainHud().isSomethingAttached());
 
@@ -68,7 +70,7 @@ TEST_F(HudTest, EveryHelpPageHasItsPlaceholdersFilledAndTheLastOneIsRemembered) 
         EXPECT_NE(std::exchange(page, pageText()), pageText()) << tab;
         EXPECT_FALSE(game().showsText("%armoury") || game().showsText("%island")) << tab;
     }
-    game().tapPicture("cancel_button.png");
+    game().tapPicture(replay::cancelButton);
     chooseFromMenu(MainHUD::HELP);
     EXPECT_EQ(pageText(), page);
 }

@@ -10,8 +10,8 @@
 #include "quest/ChestGenerator.h"
 #include "quest/Quest.h"
 #include "quest/QuestListEntry.h"
-#include "quest/QuestTest.h"
 #include "quest/ScenarioGenerator.h"
+#include "support/QuestTest.h"
 
 #include <filesystem>
 #include <set>

@@ -10,7 +10,7 @@
 #include "hud/windows/tacticsMap/TacticsMap.h"
 #include "quest/Quest.h"
 #include "quest/QuestListEntry.h"
-#include "quest/QuestTest.h"
+#include "support/QuestTest.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ protected:
         captain().setSailing(100);
     }
 
-    static creatures::Pirate& captain() { return *island().getAlterEgo(); }
     static const std::vector<Shared<quest::QuestListEntry>>& offers() {
         return mainHud().getQuestWindow()->getQuests();
     }
@@ -39,25 +38,11 @@ protected:
         return entry;
     }
 
-    static int stashedPieces() {
-        int pieces = 0;
-        for (const auto& [id, count] : island().getInventoryItems())
-            pieces += count;
-        return pieces;
-    }
-
-    void openFromMenu(const std::string& buttonKey) {
-        tapLabel("menuMenuButton");
-        game().wait(1);
-        tapLabel(buttonKey);
-        game().wait(0.5);
-    }
-
     /// With the selected offer and the first pirate.
     void sendCrew() {
-        openFromMenu("menuMissionButton");
-        game().tapPicture("ok_button.png");
-        game().tapPicture("ok_button.png");
+        chooseFromMenu(hud::MainHUD::MISSION);
+        game().tapPicture(replay::okButton);
+        game().tapPicture(replay::okButton);
     }
 
     /// Fights every battle until the strip is gone, and tells whether the last one showed that field and those words.
@@ -100,7 +85,7 @@ TEST_P(OutingTest, OnlyAWonQuestPaysAndLeavesTheBoard) {
     const auto [site, fieldKey, won] = GetParam();
     (won ? makeInvincible : makeFeeble)(captain());
     const auto entry = offer(site);
-    const int piecesBefore = stashedPieces();
+    const int piecesBefore = replay::countStash();
     const int moneyBefore = island().getMoney();
     sendCrew();
     EXPECT_EQ(island().getMoney(), moneyBefore - offerCost);
@@ -122,7 +107,7 @@ TEST_P(OutingTest, OnlyAWonQuestPaysAndLeavesTheBoard) {
     EXPECT_TRUE(game().showsText(localized(won ? "afterQuestUnlockWindowTitle" : "afterQuestFailedWindowTitle")));
     EXPECT_EQ(island().getMoney() - money, won ? rewards.gold : 0);
     EXPECT_EQ(int(island().getFame()) > fame, won);
-    EXPECT_EQ(stashedPieces() - piecesBefore, won ? std::ssize(rewards.itemIds) : 0);
+    EXPECT_EQ(replay::countStash() - piecesBefore, won ? std::ssize(rewards.itemIds) : 0);
     ASSERT_EQ(offers().size(), 1u);
     EXPECT_EQ(offers()[0] != entry, won);
     closeOutcome();
@@ -143,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(EverySite, OutingTest, testing::ValuesIn(outings));
 TEST_F(VoyageTest, ALostVoyageEndsOnceWhateverWindowsAndQuestsFollow) {
     const auto openSomeWindows = [this] {
         for (int i = 0; i < 2; ++i) {
-            openFromMenu("menuTeamButton");
-            game().tapPicture("cancel_button.png");
+            chooseFromMenu(hud::MainHUD::TEAM);
+            game().tapPicture(replay::cancelButton);
         }
     };
     makeFeeble(captain());

@@ -7,6 +7,7 @@
 #include "structures/Road.h"
 #include "structures/TemporaryDelete.h"
 #include "structures/building/House.h"
+#include "support/Readings.h"
 #include "support/VillageTest.h"
 #include "util/Backtracker.h"
 
@@ -21,12 +22,6 @@ protected:
         const engine::Rect tile = dynamic_cast<engine::Picture&>(*island().findPanelAt(cell)->getNode()).getSource();
         // Tiles count from the file's last row.
         return static_cast<int>(tile.x / tile.width + side * (side - 1 - tile.y / tile.height));
-    }
-
-    static bool wasTold(const std::string& textKey) {
-        return std::ranges::any_of(mainHud().getInfoMessage()->getMessages(), [&](const Shared<Text>& message) {
-            return message->getText().ends_with(localized(textKey));
-        });
     }
 
     static bool canBuild(const std::string& typeId, const Cell& cell) {
@@ -81,9 +76,9 @@ TEST_F(Structures, ABuildingJoinsOnlyOneRoadAndWalksFollowIt) {
 TEST_F(Structures, OnlyAWalledInBuildingIsReportedAsUnconnected) {
     for (const Cell& cell : {Cell{9, 2}, Cell{9, 3}, Cell{11, 2}, Cell{11, 3}})
         build(house, cell);
-    EXPECT_FALSE(wasTold("notConnectedBuildings"));
+    EXPECT_FALSE(isAnnounced("notConnectedBuildings"));
     build(tavern, {10, 3});
-    EXPECT_TRUE(wasTold("notConnectedBuildings"));
+    EXPECT_TRUE(isAnnounced("notConnectedBuildings"));
 }
 
 TEST_F(Structures, PlantsRaiseTheValueOfTheBuildingsAroundThemWhileTheyStand) {
@@ -123,16 +118,16 @@ TEST_F(Structures, APieceNeedsFreeBuildingLandAndRoomUnderItsLimit) {
 TEST_F(Structures, TheHarbourAndTheLastThreeBuildingsStay) {
     const Cell home = captain().getHome()->getIndex();
     EXPECT_FALSE(demolish(home));
-    EXPECT_TRUE(wasTold("bottleMessageVillageTooSmall"));
+    EXPECT_TRUE(isAnnounced("bottleMessageVillageTooSmall"));
 
     build(tavern, {10, 3});
     EXPECT_FALSE(demolish(island().getBuildingById(Building::harborId)->getIndex()));
     EXPECT_FALSE(demolish(island().getShipyard()->getIndex()));
-    EXPECT_TRUE(wasTold("bottleMessageNotDeletable"));
+    EXPECT_TRUE(isAnnounced("bottleMessageNotDeletable"));
 
     EXPECT_TRUE(demolish(home));
     EXPECT_FALSE(captain().hasHome());
-    EXPECT_TRUE(wasTold("bottleMessageDeletedHouse"));
+    EXPECT_TRUE(isAnnounced("bottleMessageDeletedHouse"));
 }
 
 TEST_F(Structures, ScaffoldingAndCursorsLeaveNothingBehind) {

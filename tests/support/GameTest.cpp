@@ -1,20 +1,17 @@
 #include "support/GameTest.h"
 
+#include "SaveAndLoad.h"
+#include "Shortcuts.h"
+
 #include <algorithm>
 #include <filesystem>
 
+using replay::nextButton;
+using replay::require;
+
 namespace {
 
-constexpr const char* menuButton = "mainMenuButton.png";
-constexpr const char* nextButton = "Next_button.png";
-constexpr engine::Vec2 confirmButton{290, 220};
-constexpr double startPictureSeconds = 5;
 constexpr int mostStoryTaps = 200;
-
-void require(bool condition, const char* otherwise) {
-    if (!condition)
-        throw replay::Failure(otherwise);
-}
 
 } // namespace
 
@@ -34,23 +31,28 @@ void GameTest::TearDown() {
     std::filesystem::remove_all(saveDirectory);
 }
 
+void GameTest::reload() {
+    ASSERT_TRUE(SaveAndLoad::s_instance->save(false));
+    hub().switchToMainMenuScene();
+    game().step();
+    hub().loadGame(SaveAndLoad::getSaveList().front().manualSave);
+    game().step();
+}
+
 void GameTest::relaunch() {
     driver.emplace(options);
-    require(game().waitUntil([this] { return game().showsPicture(menuButton); }, 5), "the main menu did not appear");
+    replay::awaitMainMenu(game());
 }
 
 void GameTest::startNewGame() {
-    // The leftmost of the menu's buttons is drawn first.
-    const auto nodes = game().screen();
-    const auto newGame = std::ranges::find(nodes, menuButton, &replay::ScreenNode::content);
-    require(newGame != nodes.end(), "the main menu is not showing");
-    game().tap(newGame->box.center());
-    game().tap(confirmButton);
-    require(game().waitUntil([this] { return game().state().scene == "island"; }, 10), "the new game did not start");
-    game().wait(startPictureSeconds);
+    tapMainMenu(replay::MainMenuButton::NewGame);
+    game().tapPicture(localized("mainMenuButtonConfirmStart"));
+    replay::awaitIsland(game());
+    game().wait(replay::startPictureSeconds);
     dismissStory();
     // The story goes on once the ship has been shown.
-    require(game().waitUntil([this] { return game().showsPicture(nextButton); }, 15), "the story did not go on");
+    game().await(
+        "the next message", [this] { return game().showsPicture(nextButton); }, 15);
     dismissStory();
 }
 
@@ -59,7 +61,7 @@ void GameTest::dismissStory() {
     const auto findButton = [&] {
         button = game().findPicture(nextButton);
         if (!button)
-            button = game().findPicture("ok_button.png");
+            button = game().findPicture(replay::okButton);
         return button.has_value();
     };
     for (int taps = 0; game().waitUntil(findButton, 1); ++taps) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "replay/Driver.h"
+#include "replay/Landmarks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,15 @@ protected:
 
     replay::Driver& game() { return *driver; }
 
+    void tapMainMenu(replay::MainMenuButton button) { game().tap(findButton(game(), button)); }
     /// Goes from the main menu to a new island, with the opening story dismissed.
     void startNewGame();
     /// Taps through story windows until none has been open for a second.
     void dismissStory();
     /// Opens the island's slide-in menu and taps the button of a hud::MainHUD::MenuCode.
     void chooseFromMenu(int code);
+    /// Saves, goes to the main menu and loads the game again.
+    void reload();
     /// Ends the program without saving and starts it again, with the current options and the saved games kept.
     void relaunch();
 

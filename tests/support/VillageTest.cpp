@@ -1,7 +1,5 @@
 #include "support/VillageTest.h"
 
-#include "GameSave.h"
-#include "SaveAndLoad.h"
 #include "controller/RoundTimer.h"
 #include "controller/StoryEvents.h"
 #include "factories/PanelFactory.h"
@@ -31,8 +29,7 @@ Shared<controller::StoryEvents> finishedStory() {
 } // namespace
 
 void VillageTest::SetUp() {
-    GameTest::SetUp();
-    startNewGame();
+    NewGameTest::SetUp();
     hub().setStoryEvents(finishedStory());
     ASSERT_TRUE(waitFor(captain(), creatures::Pirate::PIRATE_RESTING));
 }
@@ -78,12 +75,4 @@ bool VillageTest::waitForNextWeek() {
 void VillageTest::lookAt(engine::Vec2 mapPoint) {
     island().stopFollowing();
     island().setMapPositionUnderScreenPosition(screenCenter, mapPoint);
-}
-
-void VillageTest::reload() {
-    ASSERT_TRUE(SaveAndLoad::s_instance->save(false));
-    hub().switchToMainMenuScene();
-    game().step();
-    hub().loadGame(SaveAndLoad::getSaveList().front().manualSave);
-    game().step();
 }

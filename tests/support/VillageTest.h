@@ -1,15 +1,12 @@
 #pragma once
 
-#include "GameScene.h"
-#include "Shortcuts.h"
-#include "creatures/Pirate.h"
 #include "structures/Building.h"
-#include "support/GameTest.h"
+#include "support/NewGameTest.h"
 
 #include <initializer_list>
 
 /// A new island whose story is over, so that no message ever holds it up. The player's pirate rests at home.
-class VillageTest : public GameTest {
+class VillageTest : public NewGameTest {
 protected:
     using Cell = util::GridIndex;
 
@@ -28,7 +25,6 @@ protected:
     static bool demolish(const Cell& cell);
     static Shared<structures::Building> buildingAt(const Cell& cell);
 
-    static creatures::Pirate& captain() { return *island().getAlterEgo(); }
     /// Whether the pirate came to that state in time.
     [[nodiscard]] bool waitFor(const creatures::Pirate& pirate, creatures::Pirate::RoundState state);
     /// Whether the week ended in time.
@@ -36,6 +32,4 @@ protected:
 
     /// Brings a point of the map to the middle of the screen.
     static void lookAt(engine::Vec2 mapPoint);
-    /// Saves, goes to the main menu and loads the game again.
-    void reload();
 };

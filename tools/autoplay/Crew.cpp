@@ -58,11 +58,4 @@ std::optional<Fitting> findNextFitting() {
     return {};
 }
 
-int countStash() {
-    int count = 0;
-    for (const auto& [itemId, quantity] : island().getInventoryItems())
-        count += quantity;
-    return count;
-}
-
 } // namespace autoplay

@@ -34,6 +34,5 @@ struct Fitting {
 
 /// Those who stand in front choose first, and hand their old things down.
 std::optional<Fitting> findNextFitting();
-int countStash();
 
 } // namespace autoplay

@@ -2,6 +2,7 @@
 
 #include "adapter/widgets/UIScrollView.h"
 #include "engine/Director.h"
+#include "replay/Landmarks.h"
 
 #include <algorithm>
 
@@ -10,12 +11,9 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
+using replay::boxOnScreen;
 
 constexpr double lookSeconds = 0.8;
-
-Rect boxOnScreen(const engine::Node& node) {
-    return node.toScene().bounds({0, 0, node.getSize().width, node.getSize().height});
-}
 
 UIScrollView* findList(engine::Node& node) {
     if (!node.isVisible())
@@ -30,22 +28,13 @@ UIScrollView* findList(engine::Node& node) {
 
 } // namespace
 
-void require(bool condition, const std::string& otherwise) {
-    if (!condition)
-        throw replay::Failure(otherwise);
-}
-
-void Hands::await(const std::string& what, const std::function<bool()>& condition, double mostSeconds) {
-    require(game.waitUntil(condition, mostSeconds), "waited in vain for " + what);
-}
-
 void Hands::tap(Vec2 point) {
     game.tap(point);
     wait(lookSeconds);
 }
 
 void Hands::tap(const Sprite& sprite) {
-    tap(boxOnScreen(*sprite.getNode()).center());
+    tap(replay::centerOnScreen(sprite));
 }
 
 void Hands::tap(const Sprite& sprite, Vec2 point) {

@@ -6,14 +6,14 @@ class Sprite;
 
 namespace autoplay {
 
+using replay::require;
+
 /// Taps, drags and scrolls at the pace of a person, so that the time on the game's clock is a time of play.
 class Hands {
 public:
     explicit Hands(replay::Driver& game) : game(game) {}
 
     void wait(double seconds) { game.wait(seconds); }
-    /// Fails, naming what was awaited, unless the condition comes true in time.
-    void await(const std::string& what, const std::function<bool()>& condition, double mostSeconds = 10);
 
     /// Each touch is followed by a moment in which the player looks at the result.
     void tap(engine::Vec2 point);
@@ -30,8 +30,5 @@ public:
 private:
     replay::Driver& game;
 };
-
-/// Throws replay::Failure with the text unless the condition holds.
-void require(bool condition, const std::string& otherwise);
 
 } // namespace autoplay

@@ -94,7 +94,7 @@ bool Player::saveAtStoryQuest() {
 
 bool Player::tendEquipment() {
     const bool equip = !careless && findNextFitting();
-    if ((!equip && countStash() < stashWorthSelling) || !screens.openMenu())
+    if ((!equip && replay::countStash() < stashWorthSelling) || !screens.openMenu())
         return false;
     if (equip)
         screens.equipCrew();

@@ -13,12 +13,11 @@
 #include "hud/windows/QuestRewardWindow.h"
 #include "hud/windows/tacticsMap/TacticsMap.h"
 #include "pools/IconPool.h"
+#include "replay/Landmarks.h"
 
 namespace autoplay {
 namespace {
 
-constexpr const char* mainMenuButton = "mainMenuButton.png";
-constexpr const char* nextButton = "Next_button.png";
 constexpr double longestPageSeconds = 30;
 /// How much longer a page takes to read than to appear: about three words a second in all.
 constexpr double readingToRevealing = 2;
@@ -37,38 +36,21 @@ Shared<Window> findShown(const Layer& parent) {
     return {};
 }
 
-/// The main menu's buttons are drawn from left to right.
-engine::Vec2 findMainMenuButton(const replay::Driver& game, int index) {
-    for (const replay::ScreenNode& node : game.screen())
-        if (node.content == mainMenuButton && index-- == 0)
-            return node.box.center();
-    throw replay::Failure("the main menu is not showing");
-}
-
 } // namespace
 
-void Screens::awaitMainMenu() {
-    hands.await("the main menu", [this] { return game.showsPicture(mainMenuButton); });
-}
-
-void Screens::awaitIsland() {
-    hands.await("the island", [this] { return game.state().scene == "island"; });
-}
-
 void Screens::startNewGame() {
-    constexpr double startPictureSeconds = 5;
-    awaitMainMenu();
-    hands.tap(findMainMenuButton(game, 0));
+    replay::awaitMainMenu(game);
+    hands.tap(findButton(game, replay::MainMenuButton::NewGame));
     hands.tapPicture(localized("mainMenuButtonConfirmStart"));
-    awaitIsland();
-    wait(startPictureSeconds);
+    replay::awaitIsland(game);
+    wait(replay::startPictureSeconds);
 }
 
 void Screens::loadManualSave() {
-    awaitMainMenu();
-    hands.tap(findMainMenuButton(game, 1));
+    replay::awaitMainMenu(game);
+    hands.tap(findButton(game, replay::MainMenuButton::Load));
     hands.tapText(localized("loadGameManualSave"));
-    awaitIsland();
+    replay::awaitIsland(game);
 }
 
 Screens::Answered Screens::answerWindow() {
@@ -79,11 +61,11 @@ Screens::Answered Screens::answerWindow() {
     if (const auto message = findShown<hud::controls::MessageWindow>(mainHud())) {
         while (message->isShown()) {
             const double pageBegan = engine::platform().clock();
-            hands.await(
+            game.await(
                 "the end of the page", [&] { return !message->isPlaying(); }, longestPageSeconds);
             wait((engine::platform().clock() - pageBegan) * readingToRevealing);
-            const bool lastPage = !game.showsPicture(nextButton);
-            game.tapPicture(lastPage ? "ok_button.png" : nextButton);
+            const bool lastPage = !game.showsPicture(replay::nextButton);
+            game.tapPicture(lastPage ? replay::okButton : replay::nextButton);
             require(message->isShown() != lastPage, "a story window does not heed its button");
         }
         return Answered::Window;
@@ -103,9 +85,9 @@ bool Screens::fight() {
     constexpr double longestBattleSeconds = 600;
     wait(studySeconds);
     hands.tapText(localized("startFightButton"));
-    hands.await("the battle", [] { return hub().isInBattle(); });
+    game.await("the battle", [] { return hub().isInBattle(); });
     const Shared<BattleScene> battle = hub().getBattleScene();
-    hands.await(
+    game.await(
         "the end of the battle", [] { return !hub().isInBattle(); }, longestBattleSeconds);
     return battle->isFightWon();
 }

@@ -55,8 +55,6 @@ public:
     void closeBuildMenu();
 
 private:
-    void awaitMainMenu();
-    void awaitIsland();
     void tapMenuEntry(int code);
     void wear(const objects::Item& item);
     void turnToPage(int page);

@@ -5,6 +5,7 @@
 #include "Shortcuts.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/BuildMenu.h"
+#include "replay/Landmarks.h"
 #include "structures/TemporaryBuilding.h"
 
 namespace autoplay {
@@ -13,17 +14,11 @@ namespace {
 using engine::Vec2;
 using hud::windows::BuildMenu;
 
-/// These are measured from the menu's corner.
-constexpr Vec2 firstTab{45, 17};
-constexpr Vec2 tabSpacing{69, 0};
+/// Measured from the menu's corner.
 constexpr Vec2 closeButton{250, 203};
 
 const BuildMenu& menu() {
     return *mainHud().getBuildMenu();
-}
-
-Vec2 positionOnScreen(const util::GridIndex& cell) {
-    return island().getLayer()->getPosition() + Vec2(island().gridToDisplay(cell)) * island().getScale();
 }
 
 bool isCursorOn(const util::GridIndex& cell) {
@@ -44,7 +39,7 @@ void Screens::closeBuildMenu() {
 
 void Screens::turnToPage(int page) {
     if (!menu().getEntries(BuildMenu::Page(page)).front()->getIcon()->isVisible())
-        hands.tap(menu(), firstTab + tabSpacing * float(page));
+        hands.tap(replay::findBuildMenuTab(page));
 }
 
 void Screens::build(const std::string& pieceId, const util::GridIndex& cell) {
@@ -74,7 +69,7 @@ void Screens::panTo(const util::GridIndex& cell, Vec2 fromCenter) {
     constexpr float shortestDrag = 12;
 
     for (int drags = 0; drags < mostDrags && !isCursorOn(cell); ++drags) {
-        const Vec2 offset = screenCenter + fromCenter - positionOnScreen(cell);
+        const Vec2 offset = screenCenter + fromCenter - replay::centerOnScreen(cell);
         if (offset.length() < shortestDrag)
             return;
         const Vec2 half = Vec2{std::clamp(offset.x, -longestDrag.x, longestDrag.x),
@@ -95,7 +90,7 @@ void Screens::tapCursorOn(const util::GridIndex& cell) {
         panTo(cell, sweep);
     require(isCursorOn(cell),
             "the cursor does not reach row " + toString(cell.getA()) + ", column " + toString(cell.getB()));
-    hands.tap(positionOnScreen(cell));
+    hands.tap(replay::centerOnScreen(cell));
 }
 
 } // namespace autoplay

@@ -9,24 +9,20 @@
 #include "hud/windows/InventoryWindow.h"
 #include "hud/windows/QuestWindow.h"
 #include "quest/QuestListEntry.h"
+#include "replay/Landmarks.h"
 
 namespace autoplay {
 namespace {
 
 using hud::MainHUD;
 
-constexpr const char* okButton = "ok_button.png";
-constexpr const char* cancelButton = "cancel_button.png";
-constexpr const char* backButton = "previous_button.png";
+using replay::backButton;
+using replay::cancelButton;
+using replay::okButton;
 
 template <class List, class Value, class Projection = std::identity>
 int indexOf(const List& list, const Value& value, Projection projection = {}) {
     return static_cast<int>(std::ranges::find(list, value, projection) - list.begin());
-}
-
-/// The equipment window lists the slots in the order of their types.
-engine::Vec2 slotPosition(int type) {
-    return {240, 129 + 19 * float(type)};
 }
 
 } // namespace
@@ -67,7 +63,7 @@ void Screens::equipCrew() {
 }
 
 void Screens::wear(const objects::Item& item) {
-    hands.tap(slotPosition(item.getType()));
+    hands.tap(replay::findItemRow(item.getType()));
     hands.tapRow(indexOf(mainHud().getInventoryWindows()[item.getType()]->getRows(), item.getItemId(),
                          [](const auto& row) { return row->getItem()->getItemId(); }));
     hands.tapPicture(backButton);
@@ -76,9 +72,9 @@ void Screens::wear(const objects::Item& item) {
 void Screens::sellStash() {
     constexpr float sellButtonAcross = 0.87f;
     tapMenuEntry(MainHUD::SHOP);
-    for (int left = countStash(); left > 0; --left)
+    for (int left = replay::countStash(); left > 0; --left)
         hands.tapRow(0, sellButtonAcross);
-    require(countStash() == 0, "the shop did not buy everything");
+    require(replay::countStash() == 0, "the shop did not buy everything");
     hands.tapPicture(cancelButton);
 }
 
@@ -87,7 +83,7 @@ void Screens::holdEvent(const Shared<event::Event>& event) {
     const int price = event->getCost();
     tapMenuEntry(MainHUD::EVENTS);
     hands.tapRow(indexOf(mainHud().getActiveEvents(), event));
-    hands.tapPicture("holdEventButton.png");
+    hands.tapPicture(replay::holdEventButton);
     require(event->getCost() > price, event->getName() + " was not held");
     wait(fireworksSeconds);
 }

@@ -31,6 +31,11 @@ std::string makeTemporaryDirectory() {
     return path;
 }
 
+void require(bool condition, const std::string& otherwise) {
+    if (!condition)
+        throw replay::Failure(otherwise);
+}
+
 Driver::Driver(Options wanted) : options(std::move(wanted)), ownsSaveDirectory(options.saveDirectory.empty()) {
     if (GameApplication::running())
         throw Failure("another game is still running");
@@ -132,6 +137,10 @@ void Driver::touch(TouchPhase phase, std::initializer_list<engine::TouchScreen::
         throw Failure(begins ? "a finger is down already" : "no finger is down");
     touchScreen.report(phase, fingers);
     step();
+}
+
+void Driver::await(const std::string& what, const std::function<bool()>& condition, double mostSeconds) {
+    require(waitUntil(condition, mostSeconds), "waited in vain for " + what);
 }
 
 void Driver::press(Vec2 point) {

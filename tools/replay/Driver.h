@@ -41,6 +41,9 @@ public:
 /// A new, empty folder, which the caller removes.
 std::string makeTemporaryDirectory();
 
+/// Throws Failure with the text unless the condition holds.
+void require(bool condition, const std::string& otherwise);
+
 /// Runs the real game without a window or sound, on a simulated clock. One exists at a time.
 /// Positions are design points, and every input is followed by one frame. Any call may throw Failure.
 class Driver {
@@ -57,6 +60,8 @@ public:
     void wait(double seconds);
     /// Whether the condition came true in time. It is asked before every frame.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double mostSeconds);
+    /// Fails, naming what was awaited, unless the condition comes true in time.
+    void await(const std::string& what, const std::function<bool()>& condition, double mostSeconds = 10);
 
     void press(engine::Vec2 point);
     void move(engine::Vec2 point);

@@ -10,6 +10,7 @@
 #include "pools/EventPool.h"
 #include "pools/ItemPool.h"
 #include "replay/Driver.h"
+#include "replay/Landmarks.h"
 #include "structures/Building.h"
 #include "structures/Road.h"
 #include "util/Backtracker.h"
@@ -29,7 +30,6 @@ using util::GridIndex;
 constexpr int pirateCount = factories::fameSequenceCount + 1;
 constexpr int gold = 50000;
 constexpr int offerCount = 3;
-constexpr double startPictureSeconds = 5.5;
 
 void skipStory() {
     const auto story = make<controller::StoryEvents>();
@@ -130,7 +130,7 @@ void grantEverything() {
 void startFullIsland(Driver& driver, const std::string& pirateName, const std::string& islandName) {
     hub().startNewGame(false, islandName, pirateName);
     skipStory();
-    driver.wait(startPictureSeconds);
+    driver.wait(startPictureSeconds + 0.5);
     layRoads();
     fillCells();
     musterCrew();

@@ -2,6 +2,7 @@
 
 #include "BosunvaleActivity.h"
 #include "GameScene.h"
+#include "Shortcuts.h"
 #include "controller/RoundTimer.h"
 
 namespace replay {
@@ -19,6 +20,13 @@ State readState() {
             .buildings = static_cast<int>(island.getBuildings().size()),
             .questInProgress = island.isQuestInProgress(),
             .finished = island.isGameFinished()};
+}
+
+int countStash() {
+    int count = 0;
+    for (const auto& [itemId, quantity] : island().getInventoryItems())
+        count += quantity;
+    return count;
 }
 
 } // namespace replay

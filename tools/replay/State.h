@@ -19,4 +19,7 @@ struct State {
 
 State readState();
 
+/// The pieces in the stash of the running game.
+int countStash();
+
 } // namespace replay

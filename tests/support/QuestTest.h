@@ -1,23 +1,14 @@
 #pragma once
 
-#include "GameScene.h"
-#include "Shortcuts.h"
-#include "creatures/Pirate.h"
-#include "hud/MainHUD.h"
 #include "quest/BattleScenario.h"
-#include "support/GameTest.h"
+#include "support/NewGameTest.h"
 
 /// Starts on a new island. The crew's strength is set by hand, so that no outcome depends on the game's balance.
-class QuestTest : public GameTest {
+class QuestTest : public NewGameTest {
 protected:
     using Site = quest::BattleScenario::SCENARIO_TYPE;
     using Crew = std::vector<Shared<creatures::Pirate>>;
     static constexpr Site sites[] = {Site::SEA, Site::SHIP, Site::LAND};
-
-    void SetUp() override {
-        GameTest::SetUp();
-        startNewGame();
-    }
 
     /// Without luck, a blow is blocked or doubled only once in a hundred.
     static void setStrength(creatures::Warrior& fighter, int stamina, int power) {
@@ -40,9 +31,9 @@ protected:
         return crew;
     }
 
+    /// Waits as long as a voyage may take.
     void await(const char* what, const std::function<bool()>& condition, double mostSeconds = 120) {
-        if (!game().waitUntil(condition, mostSeconds))
-            throw replay::Failure(std::string("waited in vain for ") + what);
+        game().await(what, condition, mostSeconds);
     }
 
     void tapLabel(const std::string& textKey) { game().tapText(localized(textKey)); }
@@ -50,7 +41,6 @@ protected:
     /// From the formation map into the battle.
     void tapFight() {
         tapLabel("startFightButton");
-        await(
-            "the battle", [] { return hub().isInBattle(); }, 10);
+        game().await("the battle", [] { return hub().isInBattle(); });
     }
 };

@@ -8,7 +8,7 @@
 #include "hud/windows/tacticsMap/TacticsGridSquare.h"
 #include "hud/windows/tacticsMap/TacticsMap.h"
 #include "pools/ItemPool.h"
-#include "support/GameTest.h"
+#include "support/NewGameTest.h"
 
 #include <map>
 #include <random>
@@ -20,8 +20,8 @@ namespace {
 
 using Pieces = std::map<std::string, int>;
 
-constexpr const char* backButton = "previous_button.png";
-constexpr const char* cancelButton = "cancel_button.png";
+using replay::backButton;
+using replay::cancelButton;
 constexpr const char* sellButton = "sellButton.png";
 
 Shared<Item> item(const std::string& id) {
@@ -68,11 +68,10 @@ const engine::Label* findLabel(engine::Node& node, const std::string& text) {
 }
 
 /// An island with an empty stash.
-class StashTest : public GameTest {
+class StashTest : public NewGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        startNewGame();
+        NewGameTest::SetUp();
         chooseFromMenu(hud::MainHUD::SHOP);
         while (game().showsPicture(sellButton))
             game().tapPicture(sellButton);
@@ -81,7 +80,7 @@ protected:
 
     void tapPirate(int row) { game().tap({240, 100.f + 36 * row}); }
     /// In the equipment window or an inventory window.
-    void tapRow(int row) { game().tap({130, 129.f + 19 * row}); }
+    void tapRow(int row) { game().tap(replay::findItemRow(row)); }
     void tapSell(int row) { game().tap({340, 94.f + 19 * row}); }
 
     void openInventory(int pirate, int type) {
@@ -93,15 +92,6 @@ protected:
     void leaveInventory() {
         for (const char* button : {backButton, backButton, cancelButton})
             game().tapPicture(button);
-    }
-
-    void saveAndLoad() {
-        ASSERT_TRUE(SaveAndLoad::s_instance->save(false));
-        const GameSave save = SaveAndLoad::getSaveList().at(0).manualSave;
-        hub().switchToMainMenuScene();
-        game().step();
-        hub().loadGame(save);
-        game().step();
     }
 };
 
@@ -145,7 +135,7 @@ TEST_F(StashTest, WhatIsEquippedFromTheFormationMapGoesIntoTheBattle) {
     chooseFromMenu(hud::MainHUD::MISSION);
     for (int window = 0; window < 2; ++window) {
         tapPirate(0);
-        game().tapPicture("ok_button.png");
+        game().tapPicture(replay::okButton);
     }
     ASSERT_TRUE(game().waitUntil([] { return mainHud().getTacticsMap()->isShown(); }, 120));
 
@@ -261,7 +251,7 @@ TEST_F(StashTest, NoPieceIsMadeOrLostAndTheGoldAddsUp) {
             game().tapPicture(cancelButton);
             ++sales;
         } else {
-            saveAndLoad();
+            reload();
             EXPECT_EQ(stash(), stashBefore);
             EXPECT_EQ(island().getMoney(), money);
         }

@@ -5,7 +5,8 @@
 #include "engine/Files.h"
 #include "hud/InfoMessage.h"
 #include "hud/MainHUD.h"
-#include "saves/SaveTest.h"
+#include "support/Readings.h"
+#include "support/SaveTest.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -59,11 +60,6 @@ private:
 
 class SaveFile : public SaveTest {
 protected:
-    static bool wasTold(const char* key) {
-        return std::ranges::count(mainHud().getInfoMessage()->getMessages(), localized(key),
-                                  [](const auto& message) { return message->getText(); }) > 0;
-    }
-
     /// Runs the job in a copy of this process.
     static pid_t spawn(const std::function<void()>& job) {
         const pid_t child = fork();
@@ -138,11 +134,11 @@ TEST_F(SaveFile, AWriteThatFailsHalfWayIsToldAndKeepsTheOldFileAndTheDaysSave) {
         mainHud().buttonAction(hud::MainHUD::SAVE);
     }
     EXPECT_EQ(saveFile::read(), before);
-    EXPECT_TRUE(wasTold("bottleMessageSaveFailed"));
-    EXPECT_FALSE(wasTold("bottleMessageGameSaved"));
+    EXPECT_TRUE(isAnnounced("bottleMessageSaveFailed"));
+    EXPECT_FALSE(isAnnounced("bottleMessageGameSaved"));
 
     mainHud().buttonAction(hud::MainHUD::SAVE);
-    EXPECT_TRUE(wasTold("bottleMessageGameSaved"));
+    EXPECT_TRUE(isAnnounced("bottleMessageGameSaved"));
     EXPECT_TRUE(SaveAndLoad::getSaveList().at(0).manualSave.exists);
 }
 
@@ -168,7 +164,7 @@ TEST_F(SaveFile, AGameBegunWhileTheFileIsUnreadableOverwritesNoOther) {
         EXPECT_FALSE(_isFirstRun());
         beginGame("Second");
         EXPECT_FALSE(save());
-        EXPECT_TRUE(wasTold("bottleMessageSaveFailed"));
+        EXPECT_TRUE(isAnnounced("bottleMessageSaveFailed"));
     }
     EXPECT_TRUE(save());
     EXPECT_TRUE(save(false));

@@ -1,13 +1,13 @@
 #include "hud/controls/MessageWindow.h"
 
-#include "hud/HudTest.h"
+#include "support/NewGameTest.h"
 
 using hud::controls::MessageWindow;
 using Pages = std::vector<MessageWindow::Words>;
 
 namespace {
 
-using MessageWindowTest = HudTest;
+using MessageWindowTest = NewGameTest;
 
 TEST_F(MessageWindowTest, PagingLosesNoWordAndLeavesNoPageEmpty) {
     EXPECT_EQ(MessageWindow::getPages("a b %pagebreak c d"), (Pages{{"a", "b"}, {"", "c", "d"}}));
@@ -39,7 +39,7 @@ TEST_F(MessageWindowTest, TheButtonFinishesThePageThenTurnsItThenEndsTheWindowOn
         window->play();
         game().step();
         for (int tap = 1; tap <= taps + 1; ++tap) {
-            EXPECT_EQ(game().showsPicture("ok_button.png"), tap >= taps) << text << tap;
+            EXPECT_EQ(game().showsPicture(replay::okButton), tap >= taps) << text << tap;
             game().tap({240, 230});
             EXPECT_EQ(ends, tap >= taps ? 1 : 0) << text << tap;
         }

@@ -1,9 +1,9 @@
 #include "hud/windows/BuildMenu.h"
 
-#include "hud/HudTest.h"
 #include "structures/Building.h"
 #include "structures/Plant.h"
 #include "structures/TemporaryBuilding.h"
+#include "support/NewGameTest.h"
 
 using engine::Vec2;
 using hud::windows::BuildMenu;
@@ -26,10 +26,10 @@ const GridIndex freeCells[] = {{12, 5}, {15, 6}, {16, 5}, {12, 4}};
 const GridIndex harbourCell{20, 8};
 const GridIndex firstHouseCell{14, 6};
 
-class BuildMenuTest : public HudTest {
+class BuildMenuTest : public NewGameTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
+        NewGameTest::SetUp();
         island().setMoney(purse);
         chooseFromMenu(hud::MainHUD::BUILD);
     }
@@ -40,12 +40,8 @@ protected:
     }
     static int priceOf(Piece piece) { return entryOf(piece)->getPrice(); }
     static int countOf(Piece piece) { return island().getBuildingsAndPlantsOfTypeCount(piece.id); }
-    static Vec2 onScreen(const GridIndex& cell) {
-        return Vec2(island().gridToDisplay(cell)) * island().getScale() + island().getLayer()->getPosition();
-    }
-
-    void tapTab(BuildMenu::Page page) { game().tap({120 + 69.f * float(page), 55}); }
-    void tapIcon(Piece piece) { game().tap(menu().getPosition() + centerOf(*entryOf(piece)->getIcon())); }
+    void tapTab(BuildMenu::Page page) { game().tap(replay::findBuildMenuTab(page)); }
+    void tapIcon(Piece piece) { tapOn(*entryOf(piece)->getIcon()); }
     void closeMenu() { game().tapPicture(localized("cancelButtonFile")); }
 
     void choose(Piece piece) {
@@ -65,7 +61,7 @@ protected:
         ASSERT_TRUE(menu().getTemporaryBuilding());
         for (const Vec2 side : {Vec2{-70, 0}, Vec2{70, 0}, Vec2{-64, -32}, Vec2{64, -32}}) {
             for (const Vec2 goal : {screenCenter + side, screenCenter - side * 0.1f}) {
-                const Vec2 way = goal - onScreen(cell);
+                const Vec2 way = goal - replay::centerOnScreen(cell);
                 game().press(grip);
                 for (float part = 1; part <= 20; ++part)
                     game().move(grip + way * (part / 20));
@@ -102,7 +98,7 @@ TEST_F(BuildMenuTest, EachKindIsBuiltAtItsPriceAndOnlyBuildingsAndHousesAreRefun
         const auto [piece, refunded] = cases[i];
         aimAt(freeCells[i]);
         // The cursor says what goes, not the finger, which is on the tavern whenever that is in reach.
-        const Vec2 onTavern = onScreen(freeCells[0]);
+        const Vec2 onTavern = replay::centerOnScreen(freeCells[0]);
         game().tap((onTavern - screenCenter).length() < 80 ? onTavern : screenCenter);
         game().wait(1);
         EXPECT_TRUE(island().findPanelAt(freeCells[i])->isDummy()) << piece.id;

@@ -9,8 +9,8 @@
 #include "quest/QuestGenerator.h"
 #include "quest/QuestListEntry.h"
 #include "replay/FullIsland.h"
-#include "saves/SaveTest.h"
 #include "structures/Building.h"
+#include "support/SaveTest.h"
 #include "util/Backtracker.h"
 
 #include <sstream>

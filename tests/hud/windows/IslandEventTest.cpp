@@ -5,28 +5,16 @@
 #include "event/Event.h"
 #include "hud/MainHUD.h"
 #include "pools/EventPool.h"
-#include "support/GameTest.h"
+#include "support/NewGameTest.h"
 
 namespace {
-
-constexpr const char* holdButton = "holdEventButton.png";
-
-std::vector<int> statsOf(const creatures::Pirate& pirate) {
-    return {pirate.getStamina(), pirate.getPower(), pirate.getDexterity(), pirate.getLuck(), pirate.getSailing()};
-}
 
 bool hasFireworks(engine::Node& node) {
     return dynamic_cast<engine::Fireworks*>(&node) ||
            std::ranges::any_of(node.getChildren(), [](const engine::NodePtr& child) { return hasFireworks(*child); });
 }
 
-class IslandEventTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        startNewGame();
-    }
-};
+using IslandEventTest = NewGameTest;
 
 } // namespace
 
@@ -37,16 +25,16 @@ TEST_F(IslandEventTest, HoldingAnEventChargesOnceAndEndsAfterItsFireworks) {
 
     island().setMoney(999);
     game().tapText(event->getName());
-    EXPECT_FALSE(game().showsPicture(holdButton));
+    EXPECT_FALSE(game().showsPicture(replay::holdEventButton));
     island().setMoney(1000);
     game().tapText(event->getName());
-    game().tapPicture("previous_button.png");
+    game().tapPicture(replay::backButton);
     EXPECT_EQ(island().getMoney(), 1000);
 
     game().tapText(event->getName());
-    game().tapPicture(holdButton);
-    game().tapPicture(holdButton);
-    game().tapPicture("previous_button.png");
+    game().tapPicture(replay::holdEventButton);
+    game().tapPicture(replay::holdEventButton);
+    game().tapPicture(replay::backButton);
     game().wait(1);
     EXPECT_TRUE(hasFireworks(*mainHud().getLayer()));
     EXPECT_EQ(island().getMoney(), 0);
@@ -65,11 +53,11 @@ TEST_F(IslandEventTest, EveryEventChangesEveryPresentPirateAsItsResourcesSay) {
     island().spawnPirateById("R::id::pirate02");
     const auto& pirates = island().getPirates();
     pirates[2]->setExists(false);
-    const std::vector<int> untouched = statsOf(*pirates[2]);
+    const auto untouched = statsOf(*pirates[2]);
 
     for (int id = 1; id <= 10; ++id) {
         const std::vector<int> numbers = resources().getIntegerArray("event" + toTwoDigits(id));
-        std::vector<int> expected = statsOf(*pirates[1]);
+        auto expected = statsOf(*pirates[1]);
         for (std::size_t stat = 0; stat < expected.size(); ++stat)
             expected[stat] += numbers.at(stat + 1);
         const int money = island().getMoney();

@@ -7,8 +7,8 @@
 #include "hud/windows/tacticsMap/TacticsMap.h"
 #include "pools/ItemPool.h"
 #include "quest/QuestGenerator.h"
-#include "quest/QuestTest.h"
 #include "quest/ScenarioGenerator.h"
+#include "support/QuestTest.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_F(BattleTest, DraggingSwapsPiratesClosesGapsAndRedealsTheEnemies) {
     EXPECT_TRUE(battle->getEnemies()[2].empty());
 
     tapLabel("equipmentButton");
-    game().tapPicture("cancel_button.png");
+    game().tapPicture(replay::cancelButton);
     EXPECT_EQ(formation(), "41/23/");
     tapFight();
     EXPECT_EQ(hub().getBattleScene()->getPirateLines()[1].at(1)->getTypeId(), "R::id::pirate03");

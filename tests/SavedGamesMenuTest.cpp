@@ -1,13 +1,11 @@
 // The main menu's two windows onto the saved games.
 
 #include "GameScene.h"
-#include "saves/SaveTest.h"
+#include "support/SaveTest.h"
 
 namespace {
 
-constexpr int loadButton = 1;
-constexpr int highscoreButton = 2;
-
+using enum replay::MainMenuButton;
 using SavedGamesMenu = SaveTest;
 
 std::string slot(const char* kind, const std::string& name, int time, const std::string& more = "") {
@@ -23,7 +21,7 @@ TEST_F(SavedGamesMenu, AGameClosedOnTheIslandGoesOnFromTheLoadWindow) {
     const std::string ship = island().getShipType();
 
     relaunch();
-    tapMenuButton(loadButton);
+    tapMainMenu(Load);
     game().tapText(localized("loadGameManualSave"));
     game().wait(1);
     EXPECT_EQ(game().state().scene, "menu") << "there is no manual save";
@@ -37,14 +35,14 @@ TEST_F(SavedGamesMenu, AGameClosedOnTheIslandGoesOnFromTheLoadWindow) {
 }
 
 TEST_F(SavedGamesMenu, TheLoadWindowOpensOnTheNewestGameAndPagesRound) {
-    tapMenuButton(loadButton);
+    tapMainMenu(Load);
     game().tapPicture("scrollbarRight.png");
     EXPECT_TRUE(game().showsText(localized("loadGameWindowTitle") + " 0/0"));
-    game().tapPicture("previous_button.png");
+    game().tapPicture(replay::backButton);
 
     writeGroups(group(4, slot("auto", "One", 10)) + group(7, "") + group(0, slot("manual", "Two", 30)) +
                 group(2, slot("manual", "Renamed", 30) + slot("auto", "Three", 20)));
-    tapMenuButton(loadButton);
+    tapMainMenu(Load);
     EXPECT_TRUE(game().showsText(localized("loadGameWindowTitle") + " 2/3"));
     EXPECT_TRUE(game().showsText("Ann - Two"));
     for (const auto& [arrow, names] : {std::pair{"scrollbarRight.png", "Ann - Three"},
@@ -65,14 +63,14 @@ TEST_F(SavedGamesMenu, TheHighscoreIsThatOfTheBestFinishedGame) {
     };
     const std::string unfinished = group(0, slot("auto", "", 1, score("false", "900000")));
     writeGroups(unfinished);
-    tapMenuButton(highscoreButton);
+    tapMainMenu(Highscores);
     EXPECT_TRUE(game().showsText(localized("highscoreNoFinishedGame")));
-    game().tapPicture("cancel_button.png");
+    game().tapPicture(replay::cancelButton);
 
     writeGroups(unfinished +
                 group(1, slot("manual", "", 1, score("true", "11111")) + slot("auto", "", 1, score("true", "77777"))) +
                 group(2, slot("auto", "", 1, score("true", "22222"))));
-    tapMenuButton(highscoreButton);
+    tapMainMenu(Highscores);
     EXPECT_TRUE(game().showsText("77777"));
     EXPECT_FALSE(game().showsText(localized("highscoreNoFinishedGame")));
 }

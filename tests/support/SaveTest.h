@@ -9,7 +9,7 @@ protected:
     /// The opening story is about to start.
     void beginGame(const std::string& islandName = "Isle", const std::string& pirateName = "Ann") {
         hub().startNewGame(true, islandName, pirateName);
-        game().wait(5.5);
+        game().wait(replay::startPictureSeconds + 0.5);
     }
 
     /// No frame passes.
@@ -21,13 +21,6 @@ protected:
         for (const GameSavePair& pair : SaveAndLoad::getSaveList())
             names.push_back((pair.autoSave.exists ? pair.autoSave : pair.manualSave).islandName);
         return names;
-    }
-
-    /// Counted from the left.
-    void tapMenuButton(int index) {
-        auto buttons = game().screen();
-        std::erase_if(buttons, [](const replay::ScreenNode& node) { return node.content != "mainMenuButton.png"; });
-        game().tap(buttons.at(index).box.center());
     }
 };
 
