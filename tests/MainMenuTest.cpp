@@ -53,7 +53,7 @@ TEST_F(MainMenuTest, TheFormHandsItsNamesToTheNewGame) {
 
 TEST_F(MainMenuTest, AnUntouchedFormTakesNamesThatSuitTheGender) {
     game().tap(newGameButton);
-    game().tapPicture(localized("mainMenuNewGameCheckboxF"));
+    game().tapPicture(localized("newGamePlayerFemale"));
     confirmForm();
     EXPECT_EQ(std::ranges::count(resources().getStringArray("femalePirates"), island().getAlterEgoName()), 1);
     EXPECT_EQ(std::ranges::count(resources().getStringArray("islandNames"), island().getIslandName()), 1);

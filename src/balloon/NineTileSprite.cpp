@@ -3,7 +3,6 @@
 namespace balloon {
 namespace {
 
-constexpr float upperBarHeight = 8;
 /// How far the lower edge begins to the left of the tail's right edge.
 constexpr float tailOverlap = 15;
 constexpr float lowerCornerLift = 2;
@@ -16,7 +15,9 @@ void standOn(Sprite& piece, const Sprite& below) {
 } // namespace
 
 NineTileSprite::NineTileSprite() {
-    upperBar->setHeight(upperBarHeight);
+    rightBar->setFlippedHorizontal(true);
+    // The tail opens into the balloon through its outline.
+    dongle->setPosition(0, -1);
     dongle->setFlippedHorizontal(true);
     position();
 }

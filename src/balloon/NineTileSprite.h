@@ -30,7 +30,7 @@ private:
     Shared<Sprite> lowerBar = addPiece("BubblehorizontalBar.png");
     Shared<Sprite> lowerLeftCorner = addPiece("BubblebottomLeft.png");
     Shared<Sprite> lowerRightCorner = addPiece("BubblebottomRight.png");
-    Shared<Sprite> upperBar = addPiece("BubblehorizontalBar.png");
+    Shared<Sprite> upperBar = addPiece("BubbleupperBar.png");
     Shared<Sprite> upperLeftCorner = addPiece("BubbletopLeft.png");
     Shared<Sprite> upperRightCorner = addPiece("BubbletopRight.png");
     Shared<Sprite> leftBar = addPiece("BubbleverticalBar.png");

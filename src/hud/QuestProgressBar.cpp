@@ -19,6 +19,9 @@ enum ShipTile { AT_SEA, ON_LAND };
 constexpr int stripZ = -1;
 constexpr int rollTag = 1;
 constexpr float keelY = 32;
+/// The framed sky sets the voyage off from the island's own sea. The ship starts and ends half outside the strip.
+constexpr float skyHeight = 42;
+constexpr float skyMargin = 18;
 
 engine::ActionPtr createShipRollAction() {
     const auto heel = [](float degrees) { return easeInOut(rotateTo(0.75f, degrees), 2); };
@@ -37,6 +40,8 @@ float getAverageSailingOfTeam() {
 
 QuestProgressBar::QuestProgressBar(float width, float height, const Shared<quest::Quest>& quest) : width(width) {
     setZIndex(stripZ);
+    add<Sprite>(-skyMargin, height - skyHeight, width + 2 * skyMargin, skyHeight, picture("missionProgressSky.png"))
+        ->setZIndex(stripZ);
     addWater("missionProgressWaterBackFile", height, stripZ);
     ship = add<TiledSprite>(0, keelY, 28, height, picture(localized("missionProgressShipFile"), 2, 1));
     ship->setAnchor(0.5f, 1);

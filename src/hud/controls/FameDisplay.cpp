@@ -10,14 +10,12 @@ namespace hud::controls {
 namespace {
 
 constexpr unsigned largestShown = 9999;
-constexpr const char* backgroundFile = "fameBackground.png";
 
 } // namespace
 
 FameDisplay::FameDisplay() {
     Sprite::setPosition(200, 4);
-    add<Sprite>(0, 0, 80, 14, picture(backgroundFile));
-    add<Sprite>(0, 1, 81, 12, picture(backgroundFile));
+    add<Sprite>(0, 0, 80, 14, picture("fameBackground.png"));
     const Shared<Sprite> icon = icons().getIcon(pools::IconPool::FAME);
     icon->setPosition(0, -1);
     Sprite::attachChild(icon);

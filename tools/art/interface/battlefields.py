@@ -7,7 +7,7 @@ from PIL import ImageChops
 
 from common.palette import GOLD, GRASS, INK, SAND, STONE, TEAL, WOOD
 from .materials import DARK_WOOD, NAIL, OAK, PINE, grain, plank, post, rope
-from .paint import (as_mask, blank, cast_shadow, clipped, enlarged, faded, grid, mirrored, mix, modelled, new_mask,
+from .paint import (as_mask, bevelled, blank, cast_shadow, clipped, enlarged, faded, grid, mirrored, mix, modelled, new_mask,
                     noise, outlined, pen, put, rim, spline, stand, washed)
 from .scenery import gear, land, ships, sky, water
 
@@ -69,6 +69,38 @@ def _idol():
     return outlined(head, INK[1])
 
 
+def _wreck():
+    """The ribs of a boat, half sunk in the sand."""
+    image = blank(62, 28)
+    for index, tall in enumerate((24, 21, 22, 13, 16, 8)):
+        x = 8 + 9 * index
+        rib, draw = new_mask(*image.size)
+        draw.line(spline([(x + 2, 25), (x - 3, 25 - tall * 0.5), (x - 1, 26 - tall)]), fill=255, width=3)
+        put(image, outlined(bevelled(rib, *OAK), WOOD[0]), -1, -1)
+    for x, y, length in ((3, 16, 27), (4, 20, 44)):
+        put(image, outlined(plank(length, 3, PINE, y), WOOD[0]), x, y)
+    drift = [(0, 28)] + spline([(0, 26), (12, 23), (30, 25), (48, 22), (61, 26)]) + [(61, 28)]
+    pen(image).polygon(drift, fill=SAND[2])
+    pen(image).line(drift[1:-1], fill=SAND[0])
+    return image
+
+
+def _strand(image):
+    """What the tide has left below the fighters, and the tracks of whoever came first."""
+    draw = pen(image)
+    for step, (x, y) in enumerate(spline([(352, 226), (388, 190), (440, 164), (410, 128), (378, 108)], 5)):
+        put(image, grid(".aa aab"), x + step % 2 * 5, y + step % 2 * 2)
+    for x in range(6, 300, 23):
+        weed = grid(".gf..f. fgfffgf ...f..." if x % 3 else "f..g .ffg")
+        put(image, weed, x + x * 7 % 11, 200 + 5 * np.sin(x / 47) + x % 4)
+    draw.point([(x, 201 + 5 * np.sin(x / 47)) for x in range(0, 310, 3)], fill=SAND[0])
+    cast_shadow(image, 444, 204, 64, 7, 36)
+    stand(image, _wreck(), 440, 206)
+    for x, y in ((466, 172), (474, 178), (404, 208), (330, 214)):
+        land.fern(image, x, y, 9, land.SUNNY, x)
+    stand(image, gear.GULL, 418, 181)
+
+
 def shore():
     """The crew rows in along y 250 and leaps ashore, so the water reaches up to there."""
     image = seascape(70, water.LAGOON, 5, ((60, 70, 150, 32), (170, 52, 64, 15), (400, 50, 120, 28), (90, 30, 70, 16)))
@@ -89,6 +121,7 @@ def shore():
             stand(image, land.bush(chance.randint(38, 54), height, ramp, left, flowers * chance.randrange(3)),
                   left + flowers * 17, base + chance.randrange(3))
     stand(image, _idol(), 372, 97)
+    _strand(image)
     for left, foot, height, lean in ((22, 100, 50, 12), (112, 92, 36, -8), (420, 94, 42, -10), (462, 106, 58, -8)):
         cast_shadow(image, left + 12, foot + 5, 46, 8, 36)
         land.palm(image, left, foot, height, lean, left)

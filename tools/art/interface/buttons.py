@@ -68,6 +68,7 @@ def porthole(paint, sign):
 
 
 def check_box(ticked):
+    """Clear on the right, where it reaches under the portrait so that a tap on the face counts too."""
     box = centre(blank(22, 32), recess(blank(16, 16, SAND[3]), SAND[1]))
     tick = grid("""
         ...........ih
@@ -79,7 +80,9 @@ def check_box(ticked):
         ..ghhihg.....
         ...ghhg......
         ....gg.......""")
-    return centre(box, outlined(tick, GRASS[0]), 1, -1) if ticked else box
+    if ticked:
+        centre(box, outlined(tick, GRASS[0]), 1, -1)
+    return put(blank(54, 32), box, 0, 0)
 
 
 def saved_game():
@@ -108,6 +111,29 @@ def sell_button():
     for x in (3, 63):
         put(body, NAIL, x, 7)
     return body
+
+
+def battle_button():
+    """A red name board in a gilt moulding, with a scroll carved at each end."""
+    body = slab(128, 38, GOLD[0:3], 3)
+    centre(body, recess(grain(118, 25, RED[0:3], 3, knots=False), RED[0]), dy=-2)
+    scroll = grid("""
+        ..HHG..
+        .HF.GF.
+        HG...F.
+        HF.HGE.
+        HG.....
+        .HGF...
+        ..HGGF.
+        HHGWGFE
+        ..GGFE.
+        .GFE...
+        GF.....
+        GF.GFE.
+        GF...E.
+        .FE.FE.
+        ..FEE..""")
+    return put(put(body, scroll, 7, 10), mirrored(scroll), 114, 10)
 
 
 def toast():
@@ -150,7 +176,7 @@ def pictures():
     slide_in = signboard(144, 36, 1)
     yield "button", sheet([slide_in, washed(slide_in, INK[1], 0.35)], 1)
     yield "mainMenuButton", signboard(150, 39, 2)
-    yield "battleMenuButton", nail_corners(slab(128, 38, RED[0:3], 3), 4, bottom=3, nail=STUD)
+    yield "battleMenuButton", battle_button()
     yield "windowButton", nail_corners(slab(68, 36, PINE), 4, bottom=3)
     yield "sellButton", sell_button()
     yield "savedGameButtonBig", saved_game()

@@ -80,10 +80,14 @@ def chart():
 
 
 def place_marker():
+    """A ring inked on the chart, round a cross."""
     image = blank(*SQUARE)
-    pen(image).ellipse(FOOTPRINT, fill=faded(SEA[2], 56), outline=SEA[1])
-    pen(image).ellipse((7, 20, 27, 27), outline=faded(SEA[2], 110))
-    return image
+    draw = pen(image)
+    left, top, right, bottom = FOOTPRINT
+    draw.ellipse((left, top + 1, right, bottom + 1), fill=SAND[3])
+    draw.ellipse(FOOTPRINT, fill=SAND[0], outline=WOOD[1])
+    draw.ellipse((left + 2, top + 2, right - 2, bottom - 1), fill=SAND[1])
+    return put(image, grid("33.....33 ..33.33.. ....3.... ..33.33.. 33.....33"), 13, 22)
 
 
 def glow():

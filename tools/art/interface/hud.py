@@ -130,6 +130,20 @@ def detail_bar():
     return image
 
 
+def fame_box():
+    """A brass-edged label, with a dark seat for the star."""
+    image = blank(80, 14, SAND[3])
+    draw = pen(image)
+    draw.line((0, 12, 79, 12), fill=SAND[2])
+    draw.rectangle((0, 0, 79, 13), outline=WOOD[0])
+    draw.rectangle((1, 1, 16, 12), fill=WOOD[0])
+    draw.rectangle((17, 1, 18, 12), fill=GOLD[1])
+    draw.rectangle((77, 1, 78, 12), fill=GOLD[1])
+    for x in (17, 77):
+        draw.line((x, 1, x, 12), fill=GOLD[2])
+    return image
+
+
 def pictures():
     yield "hudTopBack", top_bar()
     yield "hudTopClock", clock()
@@ -142,5 +156,4 @@ def pictures():
         yield name, corner_button(width)
         yield f"{name}Disabled", washed(corner_button(width).convert("LA").convert("RGBA"), STONE[0], 0.35)
     yield "hudDetailBack", detail_bar()
-    # Drawn twice, slightly apart, to round its corners: any pattern would show the seam.
-    yield "fameBackground", blank(80, 14, SAND[2])
+    yield "fameBackground", fame_box()

@@ -2,8 +2,6 @@
 
 import math
 
-from PIL import Image
-
 from common.export import sheet
 from common.palette import GOLD, GRASS, INK, RED, SEA, STONE, VIOLET, WHITE
 from .icons import icon
@@ -36,27 +34,25 @@ DOUBLE = """
 
 
 def balloon_pieces():
-    """Opposite edges share one picture, unmirrored, which rules out an outline.
-
-    The balloon is the colour of sea foam instead, to stand out from parchment as well as from the island.
-    """
-    corner = grid("...r .rrr .rrr rrrr rrrr")
-    lower = corner.transpose(Image.FLIP_TOP_BOTTOM)
-    yield "BubbletopLeft", corner
-    yield "BubbletopRight", mirrored(corner)
+    """The game mirrors the upright bar for the right side, and lays the tail over the lower outline."""
+    upper = grid("...k .kkd .kdd kddd kddd")
+    lower = grid("kddd kcdd .kcd .kkc ...k")
+    yield "BubbletopLeft", upper
+    yield "BubbletopRight", mirrored(upper)
     yield "BubblebottomLeft", lower
     yield "BubblebottomRight", mirrored(lower)
-    yield "BubbletextBox", blank(4, 4, SEA[5])
-    yield "BubbleverticalBar", blank(4, 4, SEA[5])
-    yield "BubblehorizontalBar", blank(4, 3, SEA[5])
+    yield "BubbletextBox", grid("dddd " * 4)
+    yield "BubbleverticalBar", grid("kddd " * 4)
+    yield "BubbleupperBar", grid("kkkk " + "dddd " * 7)
+    yield "BubblehorizontalBar", grid("dddd cccc kkkk")
     yield "BubblespeechDongle", grid("""
-        ..qqrrrrrrrr...
-        ....qqrrrrrr...
-        ......qrrrrr...
-        .......qqrrrr..
-        .........qqrr..
-        ...........qqr.
-        .............q.""")
+        ...kcdddddk....
+        ....kcddddk....
+        .....kcdddk....
+        ......kcdddk...
+        .......kkcdk...
+        .........kcdk..
+        ..........kkk..""")
 
 
 def thought(name):
@@ -104,6 +100,6 @@ def pictures():
     yield "battle_x2", critical_hit()
     yield "battle_shield", inked(SHIELD)
     # The game tints the upright bar from green to red.
-    yield "health_bar", put(blank(4, 20, INK[0]), grid(" ".join(["Wx"] * 18)), 1, 1)
+    yield "health_bar", grid(".KK. " + "KWxK " * 18 + ".KK.")
     yield "iconHealthBar", inked(" ".join(letter * 30 for letter in "DCCB"))
     yield "firework", grid("..WWW.. .WWWWW. WWWWWWW WWWWWWW WWWWWWW .WWWWW. ..WWW..")

@@ -20,7 +20,7 @@ def beach():
     stand(image, sky.isle(110, 22, 7, 0.55), 60, 97)
     stand(image, sky.isle(150, 50, 12, 0.22), 404, 100)
     stand(image, gear.LIGHTHOUSE, 104, 97)
-    for left, foot, width, height in ((104, 108, 36, 14), (122, 110, 16, 8), (86, 110, 14, 7)):
+    for left, foot, width, height in ((104, 109, 40, 18), (122, 110, 16, 8), (86, 110, 14, 7)):
         stand(image, land.rock(width, height, left), left, foot)
     water.wake(image, 104, 110, 56)
     x = np.arange(WIDTH)

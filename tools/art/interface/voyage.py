@@ -4,8 +4,9 @@ import math
 
 from common.export import sheet
 from common.palette import SAND, SEA, WHITE, WOOD
+from .materials import OAK, STUD, plank, post
 from .paint import LEGEND, blank, inked, mirrored, outlined, pen, put, recoloured, stand
-from .scenery import gear, land
+from .scenery import gear, land, sky
 
 WATER_SIZE = (384, 9)
 WAVE_LENGTH = 18
@@ -81,6 +82,21 @@ def waves(level, colours, direction):
     return sheet([_water(level, 3, colours, direction * phase) for phase in range(PHASES + 1)], 1)
 
 
+def backdrop():
+    """Sky and horizon in a frame that stands on the bottom bar."""
+    width, height = WATER_SIZE[0] + 36, 42
+    image = put(blank(width, height, SEA[2]), sky.bands(width, 33, sky.DAY, 3), 0, 0)
+    for x, y, size in ((60, 22, (46, 12)), (170, 33, (70, 14)), (262, 19, (38, 10)), (372, 27, (52, 13))):
+        stand(image, sky.cloud(*size, x), x, y)
+    for x, size in ((104, (44, 9)), (310, (60, 11))):
+        stand(image, sky.isle(*size, x, 0.7), x, 33)
+    pen(image).line((0, 33, width, 33), fill=SEA[3])
+    for x in (0, width - 5):
+        put(image, outlined(post(3, height, OAK, x)), x, 0)
+    put(image, outlined(plank(width - 2, 3, OAK, 2, knots=False)), 0, 0)
+    return put(put(image, STUD, 1, 1), STUD, width - 5, 1)
+
+
 def enemy_ship():
     def tones(letters):
         return [LEGEND[letter] for letter in letters]
@@ -93,7 +109,10 @@ def islet(palms, rocks=()):
     mound = blank(54, 9)
     for inset, colour in ((0, SAND[1]), (3, SAND[2])):
         pen(mound).ellipse((0, 0, 53 - 2 * inset, 20 - 3 * inset), fill=colour)
-    put(image, outlined(mound, WOOD[2]), 0, 28)
+    pen(mound).point([(x, 3 + x * 7 % 4) for x in range(9, 46, 4)], fill=SAND[0])
+    put(image, outlined(mound, WOOD[1]), 0, 28)
+    for x, _, _ in palms:
+        stand(image, land.bush(15, 7, land.SUNNY, x), x + 3, 32)
     for x in rocks:
         stand(image, land.rock(15, 11, x), x, 33)
     for x, height, lean in palms:
@@ -102,6 +121,7 @@ def islet(palms, rocks=()):
 
 
 def pictures():
+    yield "missionProgressSky", backdrop()
     yield "missionProgressWaterBack", waves(3, (SEA[4], SEA[2], SEA[2], SEA[1]), -1)
     yield "missionProgressWaterFront", waves(5, (WHITE[0], SEA[4], SEA[3], SEA[3], SEA[2]), 1)
     yield "missionProgressShip", sheet([stand(blank(28, 32), inked(BOAT), 14, 31),

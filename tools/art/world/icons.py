@@ -4,11 +4,15 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 from common.export import sheet
-from common.palette import GRASS, SAND, SEA, STONE, WOOD
+from common.palette import GRASS, SAND, SEA, WOOD
 
+from . import stamps
 from .render.picture import with_outline
 
 SIZE = 32
+
+PADLOCK = Image.fromarray(with_outline(stamps.art("""
+    ..wwv..  .w...u.  .w...u.  wwwwvvu  wvv.vut  wvv.vut  wvvvvut  uuttttt""")))
 
 
 def miniature(picture, fit):
@@ -47,26 +51,29 @@ def _plaque(horizon):
     return tile
 
 
-def _greyed(tile):
+def _locked(tile):
+    """A faded sketch in brown ink, with a padlock."""
     pixels = np.array(tile)
     brightness = pixels[..., :3] @ (0.3, 0.55, 0.15)
-    grey = np.array(STONE[:4], np.uint8)[np.digitize(brightness, (60, 115, 170))]
-    return Image.fromarray(np.where(pixels[..., 3:] > 0, grey, 0).astype(np.uint8))
+    sepia = np.array((WOOD[2], WOOD[3], SAND[0], SAND[1]), np.uint8)[np.digitize(brightness, (60, 100, 145))]
+    sketch = Image.fromarray(np.where(pixels[..., 3:] > 0, sepia, 0).astype(np.uint8))
+    sketch.alpha_composite(PADLOCK, (SIZE - PADLOCK.width - 1, SIZE - PADLOCK.height - 1))
+    return sketch
 
 
-def _with_greyed(tile):
-    return sheet([tile, _greyed(tile)], 2)
+def _with_locked(tile):
+    return sheet([tile, _locked(tile)], 2)
 
 
 def menu_icon(picture):
-    """Two tiles: available, and greyed."""
-    return _with_greyed(_centred(miniature(picture, SIZE - 2), _plaque(horizon=21)))
+    """Two tiles: available, and locked."""
+    return _with_locked(_centred(miniature(picture, SIZE - 2), _plaque(horizon=21)))
 
 
 def ground_icon(tile):
     """For what lies flat: its middle at full size, on grass."""
     left, top = tile.width // 2 - 14, tile.height // 2 - 14
-    return _with_greyed(_centred(tile.crop((left, top, left + 28, top + 28)), _plaque(horizon=2)))
+    return _with_locked(_centred(tile.crop((left, top, left + 28, top + 28)), _plaque(horizon=2)))
 
 
 def ship_icon(picture):

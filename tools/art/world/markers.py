@@ -52,14 +52,15 @@ def construction(frame):
 
 
 def delete_marker():
-    """White, because the cursor tints it green or red."""
+    """Four brackets that leave the doomed piece in view. White, because the cursor tints it green or red."""
     x, y = ground_coordinates()
     from_edge = 16 - np.maximum(abs(x), abs(y))
     pixels = np.zeros((*x.shape, 4), np.uint8)
-    pixels[from_edge > 0] = INK[1]
-    pixels[from_edge > 1] = WHITE[0]
-    pixels[from_edge > 3] = WHITE[0][:3] + (120,)
-    pixels[(from_edge > 3) & ((x + y) // 5 % 2 == 0)] = WHITE[0][:3] + (180,)
+    pixels[from_edge > 0] = WHITE[0][:3] + (110,)
+    at_corner = np.minimum(abs(x), abs(y))
+    pixels[(from_edge > 0) & (from_edge < 1.2)] = WHITE[0]
+    pixels[(from_edge > 0) & (from_edge < 4.6) & (at_corner > 5)] = INK[1]
+    pixels[(from_edge > 1) & (from_edge < 3.6) & (at_corner > 6)] = WHITE[0]
     return Image.fromarray(pixels)
 
 

@@ -3,8 +3,11 @@
 import math
 import random
 
+import numpy as np
+from PIL import ImageChops
+
 from common.palette import GRASS, INK, STONE, WOOD
-from ..paint import blank, grid, inked, mix, outlined, pen, put, spline, trimmed
+from ..paint import as_mask, blank, from_levels, grid, grown, inked, mix, noise, outlined, pen, put, spline, trimmed
 
 SUNNY = GRASS[1:5]
 SHADED = GRASS[0:4]
@@ -120,24 +123,20 @@ def bush(width, height, ramp, seed, flowers=0):
 
 
 def rock(width, height, seed, ramp=STONE):
-    """A boulder of a few flat faces."""
+    """A crag of weathered lumps, each lit from the upper left and shading those behind it."""
     chance = random.Random(seed)
-
-    def at(*shares):
-        return [((x + chance.uniform(-0.1, 0.1) * (y < 1)) * (width - 1),
-                 (y + chance.uniform(0, 0.16) * (0 < y < 1)) * (height - 1)) for x, y in shares]
-
-    foot_left, left, top_left, top_right, right, foot_right, heart, knee, foot = at(
-        (0.02, 1), (0.1, 0.45), (0.3, 0.06), (0.62, 0), (0.88, 0.42), (0.98, 1), (0.55, 0.36), (0.3, 0.5), (0.62, 1))
     image = blank(width, height)
-    draw = pen(image)
-    draw.polygon((foot_left, left, top_left, top_right, right, foot_right), fill=ramp[2])
-    draw.polygon((top_right, right, foot_right, foot, heart), fill=ramp[1])
-    draw.polygon((left, top_left, top_right, heart, knee), fill=ramp[3])
-    draw.line((left, top_left, top_right), fill=ramp[4])
-    draw.line((knee, (knee[0] + 2, height * 0.72), (knee[0] - 1, height)), fill=ramp[1])
-    for _ in range(width * height // 45):
-        x, y = int(chance.uniform(0.2, 0.75) * width), int(chance.uniform(0.3, 0.95) * height)
-        face = image.getpixel((x, y))
-        draw.line((x, y, x + chance.randrange(3), y), fill=ramp[max(0, ramp.index(face) - 1)] if face in ramp else face)
+    rough = noise(width, height, 4 + width // 12, 3 + height // 10, seed) - 0.5
+    y, x = np.mgrid[:height, :width] + 0.5
+    lean = chance.choice((-1, 1))
+    # The middle, half width and height of each lump, as shares, from the back to the front.
+    for middle, half, tall in ((-0.04, 0.33, 1), (0.24, 0.24, 0.6), (-0.29, 0.2, 0.42), (0.04, 0.15, 0.26)):
+        across = (x / width - 0.5 - lean * middle) / half
+        up = (1 - y / height) / tall
+        inside = abs(across) ** 2.4 + up ** 2.4 + 0.2 * abs(across) * up + rough * 0.3 < 0.95
+        light = 1.5 - across * 1.1 + up * 1.7 + rough * 1.2
+        crack = abs(across + 0.5 * up - 0.4 + rough * 0.5) * half * width < 0.45
+        mask = as_mask(inside)
+        image.paste(ramp[0], mask=ImageChops.multiply(grown(mask), image.getchannel("A")))
+        image.paste(from_levels(np.clip(light, 1, 4.2) - (crack & (up < 0.7)), ramp), mask=mask)
     return outlined(image, INK[1])
