@@ -53,8 +53,14 @@ BattleScene::BattleScene() : engineScene(wrapInEngineScene()) {
 Vec2 BattleScene::getMapPos(int row, int column, bool isEnemy) {
     constexpr Vec2 rowStep{-23, 26};
     const Vec2 front = isEnemy ? Vec2{234, 116} : Vec2{211, 131};
-    const Vec2 columnStep{isEnemy ? 50.f : -50.f, 0};
-    return front + columnStep * float(column) + rowStep * float(row);
+    // A narrow screen crops the field's sides, so the crew closes ranks.
+    constexpr float spacing = 50;
+    constexpr float closerPerCroppedPoint = 0.4f;
+    constexpr float roomForHealthBar = 23;
+    const float leftEdge = visibleArea().x;
+    const Vec2 columnStep{isEnemy ? spacing : closerPerCroppedPoint * leftEdge - spacing, 0};
+    const Vec2 place = front + columnStep * float(column) + rowStep * float(row);
+    return {std::max(place.x, leftEdge + roomForHealthBar), place.y};
 }
 
 void BattleScene::createScene(const Shared<BattleScenario>& scenario) {

@@ -164,6 +164,13 @@ TEST_F(BattleTest, EnemiesOfEverySizeStandLevelWithThePirateWhomTheyFace) {
     }
 }
 
+TEST_F(BattleTest, TheRearmostPlaceIsInViewOnANarrowScreen) {
+    options.size = {1024, 768};
+    relaunch();
+    constexpr float halfAPirate = 11;
+    EXPECT_GE(BattleScene::getMapPos(2, 3, false).x - halfAPirate, visibleArea().x);
+}
+
 TEST_F(BattleTest, AThousandGeneratedBattlesEachComeToAnEnd) {
     const auto weapon = rangedWeapon();
     int wins = 0;

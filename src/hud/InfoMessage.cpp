@@ -15,8 +15,9 @@ constexpr Color messageColor{0, 0, 0.1f};
 
 } // namespace
 
-InfoMessage::InfoMessage(const Sprite& strip)
-    : leftEdgeX(strip.getX()), rightEdgeX(strip.getX() + strip.getWidth()), textY(strip.getY() + 3) {}
+InfoMessage::InfoMessage(const Shared<Sprite>& strip)
+    : leftEdgeX(strip->getX()), rightEdgeX(strip->getX() + strip->getWidth()),
+      textY(strip->getY() + 3), raisedPieces{strip} {}
 
 void InfoMessage::addMessage(const std::string& text) {
     if (std::ranges::any_of(messages, [&](const Shared<Text>& message) { return message->getText() == text; }))
@@ -34,11 +35,20 @@ void InfoMessage::startMessaging() {
     message->run(
         sequence(moveTo((rightEdgeX - target.x) / pointsPerSecond, target), call([this] { messageFinished(); })));
     attachChild(message);
+    setRaised(true);
 }
 
 void InfoMessage::stopMessaging() {
     detachChild(messages.front());
     messages.pop_front();
+    setRaised(false);
+}
+
+void InfoMessage::setRaised(bool raised) {
+    const int z = raised ? 1 : 0;
+    setZIndex(z);
+    for (const Shared<Sprite>& piece : raisedPieces)
+        piece->setZIndex(z);
 }
 
 void InfoMessage::messageFinished() {

@@ -205,6 +205,7 @@ private:
     void addBackdrop();
     void addTopBar();
     void addBottomBar(float width);
+    void addCornerButtons(const Shared<Sprite>& menu, const Shared<Sprite>& save);
     void addLiveButtons();
     void addSlideInMenu();
     void addWindows();

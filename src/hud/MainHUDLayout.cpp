@@ -179,27 +179,35 @@ void MainHUD::addBottomBar(float width) {
     notificationBackground->setWidth(menuButtonDisabled->getX() - saveX - saveWidth / 2);
     notificationBackground->setPosition(saveX + saveWidth,
                                         bottomBarBackground->getY() - notificationBackground->getHeight());
-    infoMessage = add<InfoMessage>(*notificationBackground);
-    addPicture(*this, "hudBottleFile")->setPosition(notificationBackground);
+    infoMessage = add<InfoMessage>(notificationBackground);
+    const Shared<Sprite> bottle = addPicture(*this, "hudBottleFile");
+    bottle->setPosition(notificationBackground);
+    infoMessage->addCover(bottle);
 
     // These hide the messages between the buttons and the screen's sides.
     for (const float x : {screen.x, screen.right() - bottomEdgeWidth}) {
         const Shared<Sprite> edge = addPicture(*this, "hudBottomBackFile");
         edge->setWidth(bottomEdgeWidth);
         edge->setPosition(x, bottomBarBackground->getY() - bottomBarBackground->getHeight());
+        infoMessage->addCover(edge);
     }
 
-    attachChild(menuButtonDisabled);
-    attachChild(saveButtonDisabled);
+    addCornerButtons(menuButtonDisabled, saveButtonDisabled);
     fameDisplay = add<controls::FameDisplay>();
     fameDisplay->setPosition(fameDisplay->getX(), bottomBarBackground->getY() + 4);
+}
+
+void MainHUD::addCornerButtons(const Shared<Sprite>& menu, const Shared<Sprite>& save) {
+    for (const Shared<Sprite>& button : {menu, save}) {
+        attachChild(button);
+        infoMessage->addCover(button);
+    }
 }
 
 void MainHUD::addLiveButtons() {
     menuButton = makeMenuButton("hudBottomMenuFile");
     saveButton = makeSaveButton("hudBottomSaveFile");
-    attachChild(menuButton);
-    attachChild(saveButton);
+    addCornerButtons(menuButton, saveButton);
     setButtonsLive(true);
 }
 

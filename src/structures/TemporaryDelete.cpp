@@ -63,6 +63,7 @@ bool TemporaryDelete::doBuild() {
     panel->onDelete();
     panel->detachSelf();
     panel->clearEntityModifiers();
+    setBuildableColour();
     return true;
 }
 

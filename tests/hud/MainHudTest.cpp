@@ -86,6 +86,24 @@ TEST_F(HudTest, BottleMessagesScrollInOrderAndOneThatWaitsIsNotRepeated) {
     EXPECT_FALSE(game().waitUntil([this] { return game().showsText("A fair wind"); }, 15));
 }
 
+TEST_F(HudTest, TheBottleStripLiesOverAWindowOnlyWhileAMessageScrolls) {
+    const auto depthOf = [&](const std::string& content) {
+        const std::vector<replay::ScreenNode> nodes = game().screen();
+        return std::ranges::find(nodes, content, &replay::ScreenNode::content) - nodes.begin();
+    };
+    const std::string strip = localized("hudNotificationBackFile");
+    ASSERT_TRUE(game().waitUntil([] { return mainHud().getInfoMessage()->getMessages().empty(); }, 60));
+    chooseFromMenu(MainHUD::HELP);
+    mainHud().addMessage("No");
+    game().wait(1);
+    EXPECT_LT(depthOf("cancel_button.png"), depthOf(strip));
+    EXPECT_LT(depthOf(strip), depthOf("No"));
+    EXPECT_LT(depthOf("No"), depthOf(localized("hudBottleFile")));
+    EXPECT_LT(depthOf("No"), depthOf(localized("hudBottomMenuFile")));
+    game().wait(10);
+    EXPECT_LT(depthOf(strip), depthOf("cancel_button.png"));
+}
+
 TEST_F(HudTest, TheDetailBarTellsOfWhatWasTappedAndLeavesAtATapOnTheSea) {
     const auto harbour = island().getBuildings().front();
     game().tapPicture("buildingHarbor.png");

@@ -102,6 +102,7 @@ TEST_F(BuildMenuTest, EachKindIsBuiltAtItsPriceAndOnlyBuildingsAndHousesAreRefun
         game().tap((onTavern - screenCenter).length() < 80 ? onTavern : screenCenter);
         game().wait(1);
         EXPECT_TRUE(island().findPanelAt(freeCells[i])->isDummy()) << piece.id;
+        EXPECT_FALSE(game().showsPicture("trashcan.png")) << "the cursor still offers to delete " << piece.id;
         EXPECT_EQ(island().getMoney(), money += refunded ? priceOf(piece) : 0) << piece.id;
     }
 
