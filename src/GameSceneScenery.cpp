@@ -34,8 +34,10 @@ public:
     bool onAreaTouched(const TouchEvent& event) override {
         if (event.isDown()) {
             clearEntityModifiers();
-            run(sequence(buildAnimation({4000, 1000, 500, 250, 150}, firstTouchedTile, endOfTouchedTiles),
-                         call([this] { idle(); })));
+            const std::vector<int> milliseconds{4000, 1000, 500, 250, 150};
+            const auto crabOnAnimationFinished = [this] { idle(); };
+            run(sequence(buildAnimation(milliseconds, firstTouchedTile, endOfTouchedTiles),
+                         call(crabOnAnimationFinished)));
         }
         return false;
     }

@@ -28,6 +28,13 @@ void loadClassArray(const TiXmlElement* slot, const char* list, Receiver receive
             receive(object);
 }
 
+/// Hands the island each entry of a list of ids with counts.
+void loadVariableArray(const TiXmlElement* slot, const char* list,
+                       void (GameScene::*receive)(const std::string&, int)) {
+    for (const TiXmlElement* entry : entriesOf(slot, list))
+        (island().*receive)(readText(entry, "first"), readInt(entry, "second"));
+}
+
 /// Buildings are linked to the roads that are there, and pirates need their homes and the shipyard.
 void loadVillage(const TiXmlElement* slot) {
     loadClassArray(slot, "Roads", [](const auto& road) { island().addRoad(road, animated); });
@@ -41,8 +48,7 @@ void loadHud(const TiXmlElement* slot) {
     loadClassArray(slot, "Events", [](const auto& event) { mainHud().addEvent(event); });
     for (const TiXmlElement* entry : entriesOf(slot, "AvailableBuildings"))
         mainHud().enableBuilding(readText(entry, "id"));
-    for (const TiXmlElement* entry : entriesOf(slot, "InventoryItems"))
-        island().addInventoryItem(readText(entry, "first"), readInt(entry, "second"));
+    loadVariableArray(slot, "InventoryItems", &GameScene::addInventoryItem);
 }
 
 void loadStory(const TiXmlElement* slot) {

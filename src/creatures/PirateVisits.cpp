@@ -69,7 +69,8 @@ void Pirate::onWentOut() {
     visitBuilding(visitedBuilding.lock().get());
     leaveVisitedBuilding();
     mainHud().refresh(shared(this));
-    thoughtTimer.once(firstThoughtDelaySeconds, [this] { registerUpdateTimer(); });
+    const auto visitOverOnTimePassed = [this] { registerUpdateTimer(); };
+    thoughtTimer.once(firstThoughtDelaySeconds, visitOverOnTimePassed);
     setVisible(!away);
 }
 

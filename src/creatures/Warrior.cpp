@@ -21,8 +21,10 @@ constexpr int strikeFrameMilliseconds = 150;
 Warrior::Warrior(float x, float y, const Shared<TiledTextureRegion>& region)
     : Human(x, y, region), hitMessage(add<stats::HitMessage>()), healthBar(add<stats::HealthBar>()),
       guardMilliseconds(resources().getInteger("defend-animation-duration")) {
-    // The places are those of a figure 36 points wide; a boss carries both further out, over the head of its follower.
-    const float extraWidth = std::max(getWidth() - 36, 0.f);
+    // The places are those of a figure of the usual width; a boss carries both further out, over the head of its
+    // follower.
+    constexpr float usualWidth = 36;
+    const float extraWidth = std::max(getWidth() - usualWidth, 0.f);
     hitMessage->setPosition(30 + extraWidth, 2);
     hitMessage->setZIndex(15);
     hitMessage->setMonster(true);

@@ -25,11 +25,13 @@ namespace {
 /// The second word of the line.
 using Argument = const std::optional<std::string>&;
 
+/// Sets the gold to the amount, or adds a gift without one.
 void addMoney(Argument amount) {
+    constexpr int gift = 2000;
     if (amount)
         island().setMoney(parseInt(*amount));
     else
-        island().addMoney(2000);
+        island().addMoney(gift);
 }
 
 void addPirate(Argument number) {

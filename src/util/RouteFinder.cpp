@@ -82,6 +82,7 @@ std::vector<RouteFinder::Cell> RouteFinder::findMixedRoute(int start, int target
 /// The cells of the start's roads that lie nearest to the goal; the start itself when it has no roads.
 std::vector<int> RouteFinder::nearestReached(int start, int goal) {
     const Cell aim = cellOf(goal);
+    // Squared distances in rows and columns, each with its cell; the earlier cell wins a tie.
     std::vector<std::pair<int, int>> byDistance;
     for (const int number : searchFrom(start, ROADS_ONLY).passable) {
         const int down = cellOf(number).row - aim.row;

@@ -72,7 +72,9 @@ void HighscoreCalculationWindow::onDetach() {
 void HighscoreCalculationWindow::createInformation() {
     const GameStatistics& statistics = island().getGameStatistics();
     clearInformation();
-    information->attachChild(makeText({147, 55}, localized("highscoreCongratilations"), {250, 20}, HAlign::Center, 13));
+    const auto congratulationText =
+        makeText({147, 55}, localized("highscoreCongratilations"), {250, 20}, HAlign::Center, 13);
+    information->attachChild(congratulationText);
 
     int row = 0;
     for (const Score& score : scores) {
@@ -84,8 +86,9 @@ void HighscoreCalculationWindow::createInformation() {
            formulaText(statistics.getWeeksPassed(), true, Stats::getWeeksPassedDivideCoefficient()),
            statistics.getWeeksPassedString());
 
-    information->attachChild(
-        makeText({157, 169}, toString(statistics.calculateHighscore()), {250, 40}, HAlign::Center, 20));
+    const auto totalText =
+        makeText({157, 169}, toString(statistics.calculateHighscore()), {250, 40}, HAlign::Center, 20);
+    information->attachChild(totalText);
 }
 
 void HighscoreCalculationWindow::clearInformation() {
