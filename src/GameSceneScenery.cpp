@@ -13,7 +13,7 @@ constexpr engine::Vec2 harborRoadFromGridOrigin{448, 288};
 constexpr engine::Vec2 harborRoadFromShipyard{-64, -32};
 
 struct SceneryPlant {
-    const char* typeId;
+    const char* typeId = "";
     engine::Vec2 position;
 };
 

@@ -31,7 +31,7 @@ public:
 
     std::optional<std::string> readAll() const {
         std::string bytes;
-        std::array<char, 1 << 16> chunk;
+        std::array<char, 1 << 16> chunk{};
         while (const ssize_t count = ::read(descriptor, chunk.data(), chunk.size())) {
             if (count > 0)
                 bytes.append(chunk.data(), count);

@@ -14,9 +14,9 @@ constexpr float firstRowY = 75;
 constexpr float rowHeight = 13;
 
 struct Score {
-    const char* labelKey;
-    unsigned (GameStatistics::*counter)() const;
-    float weight;
+    const char* labelKey = "";
+    unsigned (GameStatistics::*counter)() const = nullptr;
+    float weight = 1;
     bool divides = false;
 };
 

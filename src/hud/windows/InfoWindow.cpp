@@ -8,10 +8,10 @@ namespace hud::windows {
 namespace {
 
 struct Line {
-    const char* key;
-    float x;
-    float y;
-    VAlign vertical;
+    const char* key = "";
+    float x = 0;
+    float y = 0;
+    VAlign vertical = VAlign::Top;
     bool bold = false;
     float size = 11;
     HAlign horizontal = HAlign::Left;
