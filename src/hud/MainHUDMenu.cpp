@@ -50,6 +50,9 @@ bool MainHUD::contains(float x, float y) const {
 }
 
 bool MainHUD::onSceneTouchEvent(const Shared<Scene>& scene, const TouchEvent& event) {
+    // The HUD lies unseen under a battle, and under the picture that opens a new game.
+    if (!getLayer()->isOnStage())
+        return false;
     Scene::onSceneTouchEvent(scene, event);
     return menuAttached && onSlideInMenuTouched(event);
 }

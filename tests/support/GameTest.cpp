@@ -4,7 +4,6 @@
 #include "Shortcuts.h"
 
 #include <algorithm>
-#include <filesystem>
 
 using replay::nextButton;
 using replay::require;
@@ -16,10 +15,8 @@ constexpr int mostStoryTaps = 200;
 } // namespace
 
 void GameTest::SetUp() {
-    saveDirectory = testing::TempDir() + "bosunvale-test-XXXXXX";
-    ASSERT_TRUE(mkdtemp(saveDirectory.data()));
     if (options.saveDirectory.empty())
-        options.saveDirectory = saveDirectory;
+        options.saveDirectory = saveDirectory.getPath();
     relaunch();
 }
 
@@ -28,7 +25,6 @@ void GameTest::TearDown() {
         for (const std::string& problem : driver->takeProblems())
             ADD_FAILURE() << problem;
     driver.reset();
-    std::filesystem::remove_all(saveDirectory);
 }
 
 void GameTest::reload() {

@@ -31,6 +31,6 @@ protected:
     replay::Options options{.console = true};
 
 private:
+    replay::TemporaryDirectory saveDirectory;
     std::optional<replay::Driver> driver;
-    std::string saveDirectory;
 };

@@ -26,12 +26,10 @@ void keepSave(const replay::Driver& game, const fs::path& directory, int storyQu
 
 void play(replay::Driver& game, const Request& request, std::ostream& out) {
     Screens screens(game);
-    if (request.keptSave.empty()) {
+    if (request.keptSave.empty())
         screens.startNewGame();
-    } else {
-        fs::copy_file(request.keptSave, saveFileOf(game));
-        screens.loadManualSave();
-    }
+    else
+        loadKeptSave(game, request.keptSave);
 
     Timeline timeline(out, request.details);
     Player player(screens, timeline, request.careless);
@@ -48,6 +46,11 @@ void play(replay::Driver& game, const Request& request, std::ostream& out) {
 }
 
 } // namespace
+
+void loadKeptSave(replay::Driver& game, const std::string& file) {
+    fs::copy_file(file, saveFileOf(game));
+    Screens(game).loadManualSave();
+}
 
 void playThrough(const Request& request, std::ostream& out) {
     replay::Driver game(request.game);

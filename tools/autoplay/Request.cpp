@@ -17,6 +17,13 @@ It succeeds once the final score has been shown.
   --judge           fail if a whole game misses one of the goals in docs/content.md
   --details         also print every voyage, battle and purchase
   --shot FILE.png   write the last screen, also after a failure
+
+  --monkey          play at random instead, and print what was reached. Every 1000 actions the game must come back to
+                    the island, end a week, save and load; then a monkey with the next seed takes over, on another
+                    screen, in another language, from a first launch or from a kept save. To repeat one, give its seed.
+                    --from may name a folder of kept saves; without it, a whole game is played first to make them.
+                    --details prints every action, and --shot writes the screen of a failure.
+  --actions K       how many actions in all (10000)
 )";
 
 Request parseRequest(std::vector<std::string> arguments) {
@@ -41,6 +48,10 @@ Request parseRequest(std::vector<std::string> arguments) {
             request.details = true;
         else if (option == "--shot")
             request.shot = line.text();
+        else if (option == "--monkey")
+            request.monkey = true;
+        else if (option == "--actions")
+            request.actions = line.number();
         else if (option == "--help")
             request.help = true;
         else

@@ -21,6 +21,9 @@ struct Request {
     bool details = false;
     /// Where the last screen is written; empty for nowhere.
     std::string shot;
+    bool monkey = false;
+    /// How many things the monkey does.
+    long actions = 10000;
     bool help = false;
 };
 

@@ -107,6 +107,12 @@ bool Screens::openMenu() {
     return mainHud().isMenuAttached();
 }
 
+void Screens::leaveGame() {
+    tapMenuEntry(hud::MainHUD::EXIT);
+    hands.tapPicture(localized("pauseHomeButtonFile"));
+    awaitMainMenu();
+}
+
 void Screens::tapMenuEntry(int code) {
     hands.tap(*mainHud().getMenuButtons()[code]);
     require(mainHud().isSomethingAttached(), "entry " + toString(code) + " of the menu opened nothing");

@@ -37,6 +37,8 @@ public:
     bool save();
     /// False when the story got in first. Each of the errands below starts from the open menu and ends on the island.
     bool openMenu();
+    /// The one errand that ends in the main menu.
+    void leaveGame();
 
     // Quests, equipment, the shop and events: ScreensCrew.cpp
 

@@ -1,5 +1,6 @@
 #include "autoplay/Playthrough.h"
 #include "autoplay/Request.h"
+#include "autoplay/monkey/Rampage.h"
 
 #include <iostream>
 
@@ -8,6 +9,8 @@ int main(int count, char** values) {
         const autoplay::Request request = autoplay::parseRequest({values + 1, values + count});
         if (request.help)
             std::cout << autoplay::usage;
+        else if (request.monkey)
+            autoplay::rampage(request, std::cout);
         else
             autoplay::playThrough(request, std::cout);
         return EXIT_SUCCESS;

@@ -1,10 +1,10 @@
 #include "bench/Figures.h"
 #include "replay/Driver.h"
+#include "replay/TemporaryDirectory.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -41,26 +41,17 @@ bool isFigure(const std::string& name) {
     return std::ranges::count(figures, name, &Figure::name) > 0;
 }
 
-struct ScratchFolder {
-    const std::string path = replay::makeTemporaryDirectory();
-
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 void printFigures(const std::vector<std::string>& wanted) {
     // The child processes inherit these. Waiting for the display would hide what a frame costs.
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
     setenv("SDL_RENDER_VSYNC", "0", true);
 
-    const ScratchFolder saves;
-    bench::writeFiveGames(saves.path);
+    const replay::TemporaryDirectory saves;
+    bench::writeFiveGames(saves.getPath());
     for (const Figure& figure : figures)
         if (wanted.empty() || std::ranges::count(wanted, figure.name) > 0) {
-            std::printf("%s %.2f\n", figure.name, figure.measure(saves.path));
+            std::printf("%s %.2f\n", figure.name, figure.measure(saves.getPath()));
             std::fflush(stdout);
         }
 }

@@ -7,7 +7,6 @@
 #include "engine/Platform.h"
 #include "engine/TextField.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -24,23 +23,16 @@ constexpr Vec2 topIconOffset{240, 10};
 
 } // namespace
 
-std::string makeTemporaryDirectory() {
-    std::string path = std::filesystem::temp_directory_path() / "bosunvale-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw Failure("cannot make the folder " + path);
-    return path;
-}
-
 void require(bool condition, const std::string& otherwise) {
     if (!condition)
         throw replay::Failure(otherwise);
 }
 
-Driver::Driver(Options wanted) : options(std::move(wanted)), ownsSaveDirectory(options.saveDirectory.empty()) {
+Driver::Driver(Options wanted) : options(std::move(wanted)) {
     if (GameApplication::running())
         throw Failure("another game is still running");
-    if (ownsSaveDirectory)
-        options.saveDirectory = makeTemporaryDirectory();
+    if (options.saveDirectory.empty())
+        options.saveDirectory = ownSaveDirectory.emplace().getPath();
     else
         std::filesystem::create_directories(options.saveDirectory);
     try {
@@ -86,14 +78,12 @@ void Driver::cleanUp() {
     director().setCanvas(nullptr);
     canvas.reset();
     engine::resetPlatform();
-    if (std::error_code ignored; ownsSaveDirectory)
-        std::filesystem::remove_all(options.saveDirectory, ignored);
 }
 
-void Driver::step() {
-    ++frames;
+void Driver::step(int frameLengths) {
+    frames += frameLengths;
     if (director().isAnimating() && !director().hasEnded())
-        director().update(1.f / framesPerSecond);
+        director().update(static_cast<float>(frameLengths) / framesPerSecond);
     throwProblems();
 }
 

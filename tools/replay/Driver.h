@@ -4,6 +4,7 @@
 #include "engine/TouchScreen.h"
 #include "replay/Screen.h"
 #include "replay/State.h"
+#include "replay/TemporaryDirectory.h"
 
 #include <functional>
 #include <memory>
@@ -38,9 +39,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A new, empty folder, which the caller removes.
-std::string makeTemporaryDirectory();
-
 /// Throws Failure with the text unless the condition holds.
 void require(bool condition, const std::string& otherwise);
 
@@ -56,7 +54,8 @@ public:
     Driver& operator=(const Driver&) = delete;
     ~Driver();
 
-    void step();
+    /// One frame. A slow machine's frame lasts as long as several.
+    void step(int frameLengths = 1);
     void wait(double seconds);
     /// Whether the condition came true in time. It is asked before every frame.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double mostSeconds);
@@ -75,6 +74,9 @@ public:
     void pinch(engine::Vec2 centre, float from, float to);
     /// The desktop's mouse wheel; positive notches zoom in.
     void wheel(engine::Vec2 pointer, float notches);
+
+    /// For any other touch. No frame follows, and nothing is checked.
+    engine::TouchScreen& getTouchScreen() { return touchScreen; }
 
     /// Like a keyboard, these do nothing while no text field is open.
     void type(const std::string& text);
@@ -107,6 +109,7 @@ public:
     std::vector<std::string> takeProblems();
     /// What the game has asked of a Java host: each call is the class, the method and the arguments.
     const std::vector<std::vector<std::string>>& getHostCalls() const { return hostCalls; }
+    void forgetHostCalls() { hostCalls.clear(); }
     const std::string& getSaveDirectory() const { return options.saveDirectory; }
 
 private:
@@ -118,7 +121,7 @@ private:
     void requireListening() const;
 
     Options options;
-    bool ownsSaveDirectory = false;
+    std::optional<TemporaryDirectory> ownSaveDirectory;
     long frames = 0;
     bool inBackground = false;
     engine::TouchScreen touchScreen;

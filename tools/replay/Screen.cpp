@@ -51,9 +51,14 @@ std::string onOneLine(std::string text) {
 } // namespace
 
 std::vector<ScreenNode> readScreen() {
+    const engine::NodePtr& scene = engine::director().getRunningScene();
+    return scene ? readScreen(*scene) : std::vector<ScreenNode>();
+}
+
+std::vector<ScreenNode> readScreen(engine::Node& part) {
     std::vector<ScreenNode> nodes;
-    if (const engine::NodePtr& scene = engine::director().getRunningScene())
-        collect(*scene, {}, engine::director().getVisibleArea(), nodes);
+    collect(part, part.getParent() ? part.getParent()->toScene() : Transform(), engine::director().getVisibleArea(),
+            nodes);
     return nodes;
 }
 

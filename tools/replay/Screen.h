@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 namespace replay {
 
 enum class Kind { Picture, Text };
@@ -23,6 +27,8 @@ struct ScreenNode {
 
 /// In drawing order. Hidden, transparent and clipped-away nodes are left out; covered ones are not.
 std::vector<ScreenNode> readScreen();
+/// The same for one node and its descendants.
+std::vector<ScreenNode> readScreen(engine::Node& part);
 
 /// The topmost picture of that file name, or the topmost text that equals `content`, or else contains it.
 /// A line feed in a text counts as a blank.
