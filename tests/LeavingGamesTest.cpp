@@ -3,7 +3,7 @@
 #include "SaveAndLoad.h"
 #include "engine/Texture.h"
 #include "engine/Timer.h"
-#include "hud/HudTest.h"
+#include "support/NewGameTest.h"
 
 #include <dlfcn.h>
 #include <malloc.h>
@@ -30,36 +30,35 @@ struct Census {
     long bytes = bytesInUse();
 };
 
-class LeavingGamesTest : public HudTest {
+class LeavingGamesTest : public NewGameTest {
 protected:
     void await(const std::function<bool()>& condition) {
-        if (!game().waitUntil(condition, 120))
-            throw replay::Failure("the game did not get on");
+        replay::require(game().waitUntil(condition, 120), "the game did not get on");
     }
 
     void leave() {
         mainHud().displayPauseWindow();
         game().tapPicture(localized("pauseHomeButtonFile"));
-        await([this] { return game().showsPicture("mainMenuButton.png"); });
+        awaitMainMenu(game());
     }
 
     void load(const GameSave& save) {
         hub().getMainMenuScene()->loadGame(save);
-        await([this] { return game().state().scene == "island"; });
+        awaitIsland(game());
     }
 
     void lookIntoWindows() {
         for (const int code : {MainHUD::TEAM, MainHUD::SHOP, MainHUD::HELP, MainHUD::BUILD}) {
             chooseFromMenu(code);
-            game().tapPicture(code == MainHUD::BUILD ? localized("cancelButtonFile") : "cancel_button.png");
+            game().tapPicture(code == MainHUD::BUILD ? localized("cancelButtonFile") : replay::cancelButton);
         }
     }
 
     /// Stops halfway through the voyage, with its first battle fought.
     void sailAndFight() {
         chooseFromMenu(MainHUD::MISSION);
-        game().tapPicture("ok_button.png");
-        game().tapPicture("ok_button.png");
+        game().tapPicture(replay::okButton);
+        game().tapPicture(replay::okButton);
         await([] { return mainHud().isSomethingAttached(); });
         game().tapText(localized("startFightButton"));
         await([] { return hub().isInBattle(); });

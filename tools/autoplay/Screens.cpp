@@ -110,7 +110,7 @@ bool Screens::openMenu() {
 void Screens::leaveGame() {
     tapMenuEntry(hud::MainHUD::EXIT);
     hands.tapPicture(localized("pauseHomeButtonFile"));
-    awaitMainMenu();
+    awaitMainMenu(game);
 }
 
 void Screens::tapMenuEntry(int code) {

@@ -7,7 +7,7 @@
 #include "hud/MainHUD.h"
 #include "hud/controls/Button.h"
 #include "hud/windows/BuildMenu.h"
-#include "replay/Screen.h"
+#include "replay/Landmarks.h"
 #include "structures/TemporaryBuilding.h"
 
 #include <algorithm>
@@ -24,8 +24,7 @@ Vec2 atOneOf(const Nodes& nodes, Dice& dice) {
 }
 
 Vec2 at(const Sprite& sprite, Dice& dice) {
-    const engine::Node& node = *sprite.getNode();
-    return dice.inside(node.toScene().bounds({0, 0, node.getSize().width, node.getSize().height}));
+    return dice.inside(replay::boxOnScreen(*sprite.getNode()));
 }
 
 /// The pictures whose file name holds one of the words.
@@ -98,11 +97,11 @@ Vec2 deeper(Dice& dice) {
     const Nodes nodes = readWindow(dice);
     if (nodes.empty() && findPlace() == Place::MainMenu) {
         // The second of the three wide buttons loads a game.
-        if (const Nodes wide = only(replay::readScreen(), {"mainMenuButton.png"}); wide.size() > 1)
+        if (const Nodes wide = only(replay::readScreen(), {replay::mainMenuButton}); wide.size() > 1)
             return dice.inside(wide[1].visiblePart);
     }
-    const Nodes onward = only(nodes, {"ok_button", "okButton", "Next_button", "holdEvent", "battleMenuButton",
-                                      "savedGameButton", "pauseResume"});
+    const Nodes onward = only(nodes, {replay::okButton, replay::nextButton, replay::holdEventButton, "okButton",
+                                      "battleMenuButton", "savedGameButton", "pauseResume"});
     if (!onward.empty())
         return atOneOf(onward, dice);
     return nodes.empty() ? atButton(dice) : atOneOf(nodes, dice);

@@ -2,12 +2,12 @@
 
 #include "GameScene.h"
 #include "Shortcuts.h"
-#include "autoplay/Crew.h"
 #include "autoplay/monkey/Sights.h"
 #include "controller/RoundTimer.h"
 #include "creatures/Pirate.h"
 #include "event/Event.h"
 #include "hud/MainHUD.h"
+#include "replay/State.h"
 
 #include <iomanip>
 #include <ostream>
@@ -32,7 +32,7 @@ Reach::Glance Reach::glance() {
     for (const Shared<event::Event>& event : mainHud().getActiveEvents())
         now.eventPrices += event->getCost();
     if (now.windows.contains("ShopWindow"))
-        now.stash = countStash();
+        now.stash = replay::countStash();
     if (now.windows.contains("InventoryWindow") || now.windows.contains("EquipmentWindow"))
         for (const Shared<creatures::Pirate>& pirate : island().getPirates())
             for (int type = 0; type < std::ssize(mainHud().getInventoryWindows()); ++type)

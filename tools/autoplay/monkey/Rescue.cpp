@@ -9,6 +9,7 @@
 #include "engine/TextField.h"
 #include "hud/MainHUD.h"
 #include "replay/Json.h"
+#include "replay/Landmarks.h"
 
 #include <algorithm>
 
@@ -56,7 +57,8 @@ std::string describeGame(const Driver& game) {
     return island().getAlterEgoName() + " of " + island().getIslandName() + " in week " + toString(state.weeks) + ": " +
            toString(state.money) + " gold, " + toString(state.fame) + " fame, " + toString(state.pirates) +
            " pirates, " + toString(state.buildings) + " buildings, " + toString(int(island().getRoads().size())) +
-           " roads, " + toString(int(island().getPlants().size())) + " plants, " + toString(countStash()) + " items";
+           " roads, " + toString(int(island().getPlants().size())) + " plants, " + toString(replay::countStash()) +
+           " items";
 }
 
 } // namespace
@@ -90,7 +92,7 @@ void saveAndLoadAgain(Driver& game) {
     persist(game, "the game cannot be saved", [&] {
         saved = describeGame(game);
         // Within one frame, so that the save holds just what was described.
-        const engine::Vec2 button = mainHud().getSaveButton()->getNode()->getBounds().center();
+        const engine::Vec2 button = replay::centerOnScreen(*mainHud().getSaveButton());
         const bool allowed = !mainHud().isSavedToday();
         for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended})
             game.getTouchScreen().report(phase, {{0, button}});

@@ -10,7 +10,7 @@
 #include "hud/windows/InfoWindow.h"
 #include "hud/windows/PauseWindow.h"
 #include "hud/windows/QuestRewardWindow.h"
-#include "replay/Screen.h"
+#include "replay/Landmarks.h"
 #include "replay/State.h"
 
 #include <boost/core/demangle.hpp>
@@ -21,9 +21,8 @@ namespace autoplay {
 namespace {
 
 /// What closes a window, the likeliest first.
-constexpr const char* waysOut[] = {"cancel_button.png",    "previous_button.png", "cancelButton.png",
-                                   "Next_button.png",      "ok_button.png",       "okButton.png",
-                                   "pauseResumeButton.png"};
+constexpr const char* waysOut[] = {replay::cancelButton, replay::backButton, "cancelButton.png",     replay::nextButton,
+                                   replay::okButton,     "okButton.png",     "pauseResumeButton.png"};
 
 template <class... Kind>
 bool isOneOf(const Sprite& sprite) {
@@ -69,7 +68,7 @@ std::optional<engine::Vec2> findWayOut() {
     const std::vector<Shared<Sprite>> windows = findOpenWindows();
     if (windows.empty()) {
         if (findPlace() == Place::Island && mainHud().isMenuAttached())
-            return mainHud().getMenuButton()->getNode()->getBounds().center();
+            return replay::centerOnScreen(*mainHud().getMenuButton());
         return {};
     }
     const std::vector<replay::ScreenNode> nodes = replay::readScreen(*windows.back()->getNode());
