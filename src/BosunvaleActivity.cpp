@@ -74,6 +74,8 @@ void BosunvaleActivity::resourceLoader() {
 
 void BosunvaleActivity::openIsland() {
     musicPool.stop();
+    // The menu's large pictures make room for the island's.
+    engine::director().unloadTextures();
     resourceLoader();
     soundPool.play("R::id::fxQuestStart");
     activeScene = GAME_SCENE;

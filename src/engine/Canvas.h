@@ -51,7 +51,7 @@ public:
 
     /// The last frame of an offscreen canvas.
     Image readPixels();
-    /// After a lost graphics context: every texture is loaded again when it is next drawn.
+    /// Every texture is loaded again when it is next drawn, as it must be after a lost graphics context.
     void reloadTextures();
 
 private:

@@ -76,6 +76,11 @@ void Director::draw() {
     canvas->endFrame();
 }
 
+void Director::unloadTextures() {
+    if (canvas)
+        canvas->reloadTextures();
+}
+
 void Director::fail(std::string reason) {
     failure = std::move(reason);
     end();

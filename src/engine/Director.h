@@ -39,6 +39,8 @@ public:
     /// Draws the running scene on the host's canvas and shows it; nothing without a canvas.
     void draw();
     void setCanvas(Canvas* value) { canvas = value; }
+    /// Frees the canvas's copy of every picture; each is loaded again when it is next drawn.
+    void unloadTextures();
 
     /// Puts work off until no callback is running: to the end of the next or current update.
     void afterFrame(std::function<void()> work) { putOff.push_back(std::move(work)); }

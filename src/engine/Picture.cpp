@@ -25,7 +25,8 @@ void Picture::draw(Canvas& canvas, const Transform& toScene) {
         return;
     const auto [width, height] = getSize();
     const Rect area = mirrored ? Rect{width, 0, -width, height} : Rect{0, 0, width, height};
-    canvas.drawTexture(*texture, source, Canvas::quadOf(area, toScene), getTint(), getOpacity());
+    const Texture::Part part = texture->partWith(source);
+    canvas.drawTexture(part.texture, part.source, Canvas::quadOf(area, toScene), getTint(), getOpacity());
 }
 
 } // namespace engine

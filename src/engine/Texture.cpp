@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <unordered_map>
@@ -59,6 +60,15 @@ Image decode(const std::string& file) {
     return std::move(*image);
 }
 
+/// Empty when the image lacks those lines.
+Image linesOf(const Image& image, int first, int count) {
+    if (first + count > image.height)
+        return {};
+    Image lines(image.width, count);
+    std::copy_n(image.pixels.begin() + std::ptrdiff_t{first} * image.width, lines.pixels.size(), lines.pixels.begin());
+    return lines;
+}
+
 std::shared_ptr<Texture> open(const std::string& file) {
     std::optional<Size> size = readPngSize(files::assetPath(file));
     if (!size) {
@@ -85,6 +95,23 @@ std::shared_ptr<Texture> Texture::load(const std::string& file) {
     if (isNew)
         entry->second = open(file);
     return entry->second;
+}
+
+Texture::Part Texture::partWith(const Rect& source) {
+    constexpr float manyRows = 12;
+    const int first = static_cast<int>(source.y);
+    const int height = static_cast<int>(source.height);
+    const Rect wholeLines{source.x, static_cast<float>(first), source.width, static_cast<float>(height)};
+    const bool isTile = source == wholeLines && first >= 0 && height > 0 && source.bottom() <= size.height;
+    if (!isTile || source.height * manyRows > size.height)
+        return {*this, source};
+
+    std::shared_ptr<Texture>& row = rows[{first, height}];
+    if (!row)
+        row = std::make_shared<Texture>(Size{size.width, source.height},
+                                        [this, first, height] { return linesOf(paint(), first, height); });
+    row->smooth = smooth;
+    return {*row, {source.x, 0, source.width, source.height}};
 }
 
 void Texture::clearCache() {

@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,12 +32,22 @@ public:
     /// Linear instead of nearest-pixel filtering; off at first.
     void setSmooth(bool value) { smooth = value; }
 
+    struct Part {
+        Texture& texture;
+        Rect source;
+    };
+    /// Where to draw the `source` pixels from. A sheet with many rows of tiles is loaded a row at a time, because few of
+    /// them are ever shown.
+    Part partWith(const Rect& source);
+
 private:
     friend class Canvas;
 
     Size size;
     std::function<Image()> paint;
     bool smooth = false;
+    /// By their first line of pixels and their height.
+    std::map<std::pair<int, int>, std::shared_ptr<Texture>> rows;
 
     /// The canvas owns it.
     std::weak_ptr<SDL_Texture> uploaded;

@@ -102,6 +102,19 @@ TEST_F(Drawing, ATileNeverShowsItsNeighboursOnTheSheet) {
             }
 }
 
+TEST_F(Drawing, ATallSheetShowsTheRightTileOfEachRow) {
+    std::vector<std::vector<Pixel>> rows(16, {white, white});
+    rows[0][1] = red;
+    rows[7][1] = green;
+    rows[15][1] = blue;
+    writePicture("tall.png", rows, 8);
+    const auto tile = show<Picture>({}, "tall.png");
+    for (const int row : {15, 0, 7, 15}) {
+        tile->setSource({8, 8 * static_cast<float>(row), 8, 8});
+        EXPECT_EQ(std::ranges::count(render().pixels, rows[row][1]), 64) << "row " << row;
+    }
+}
+
 TEST_F(Drawing, SmoothingBelongsToTheFile) {
     show<Picture>({}, "four.png")->setScale({4, -4});
     EXPECT_EQ(render().at(31, 4), red);

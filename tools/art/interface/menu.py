@@ -5,11 +5,13 @@ from PIL import Image
 
 from common.palette import SAND, WOOD
 from .battlefields import HEIGHT, WIDTH, seascape
-from .buttons import SMOOTHED_SCALE
 from .materials import recess
 from .paint import (as_mask, blank, clipped, enlarged, faded, mirrored, noise, pen, put, silhouette, stand,
                     washed)
 from .scenery import gear, land, ships, sky, water
+
+# Enough to stay crisp when smoothed. The picture fills the screen, and is the first that the game has to decode.
+FOLIAGE_SCALE = 2
 
 
 def beach():
@@ -84,7 +86,7 @@ def credits_view():
 
 def pictures():
     yield "mainMenuBackgroundLayer0", beach()
-    yield "mainMenuBackgroundLayer1", enlarged(foliage(), SMOOTHED_SCALE)
+    yield "mainMenuBackgroundLayer1", enlarged(foliage(), FOLIAGE_SCALE)
     yield "mainMenuNewGamePalmTree", small_palm()
     yield "mainMenuNewGamePalmTree2", mirrored(small_palm())
     yield "pauseBackground", pause_view()
