@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -35,7 +36,7 @@ public:
             Mix_AllocateChannels(effectsAtOnce);
     }
     ~Mixer() {
-        effects.clear();
+        effects = {};
         music.reset();
         if (opened)
             Mix_CloseAudio();
@@ -44,14 +45,13 @@ public:
 
     bool isOpen() const { return opened; }
 
-    Mix_Chunk* effect(const Sound& sound) {
-        const auto [entry, isNew] = effects.try_emplace(sound.file);
-        if (isNew) {
-            // Left to itself, the mixer does not close a file that is too short.
-            const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(sound.path.c_str(), "rb"));
-            entry->second.reset(checked(Mix_LoadWAV_RW(file.get(), 0), sound));
-        }
-        return entry->second.get();
+    /// Decoded for each playing: that takes less than one buffer lasts, and all effects together would take 6 MB.
+    void playEffect(const Sound& sound) {
+        // Left to itself, the mixer does not close a file that is too short.
+        const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(sound.path.c_str(), "rb"));
+        Effect effect(checked(Mix_LoadWAV_RW(file.get(), 0), sound));
+        if (const int channel = effect ? Mix_PlayChannel(-1, effect.get(), 0) : -1; channel >= 0)
+            effects[channel] = std::move(effect);
     }
 
     void playMusic(const Sound& sound, bool loop) {
@@ -67,6 +67,8 @@ public:
     std::map<std::string, std::string> takeFailures() { return std::exchange(failures, {}); }
 
 private:
+    using Effect = Handle<Mix_Chunk, Mix_FreeChunk>;
+
     template <class Loaded>
     Loaded* checked(Loaded* loaded, const Sound& sound) {
         if (!loaded)
@@ -75,13 +77,13 @@ private:
     }
 
     bool opened = false;
-    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects;
+    /// What each channel played last.
+    std::array<Effect, effectsAtOnce> effects;
     Handle<Mix_Music, Mix_FreeMusic> music;
     std::map<std::string, std::string> failures;
 };
 
 using Job = std::function<void(Mixer&)>;
-enum class When { Now, Idle };
 
 /// Opening the device and decoding take longer than a frame, so a thread of their own does all that touches the mixer.
 class MixerThread {
@@ -97,11 +99,11 @@ public:
     }
     ~MixerThread() { finish(); }
 
-    void add(Job job, When when) {
+    void add(Job job) {
         if (!thread.joinable())
             return;
         const std::lock_guard lock(mutex);
-        (when == When::Now ? urgentJobs : idleJobs).push_back(std::move(job));
+        jobs.push_back(std::move(job));
         wakeUp.notify_one();
     }
 
@@ -130,8 +132,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable wakeUp;
-    std::deque<Job> urgentJobs;
-    std::deque<Job> idleJobs;
+    std::deque<Job> jobs;
     std::map<std::string, std::string> failures;
     bool finishing = false;
     std::thread thread;
@@ -141,10 +142,9 @@ void MixerThread::work() {
     Mixer mixer;
     std::unique_lock lock(mutex);
     while (true) {
-        wakeUp.wait(lock, [this] { return finishing || !urgentJobs.empty() || !idleJobs.empty(); });
-        if (finishing && urgentJobs.empty())
+        wakeUp.wait(lock, [this] { return finishing || !jobs.empty(); });
+        if (jobs.empty())
             return;
-        std::deque<Job>& jobs = urgentJobs.empty() ? idleJobs : urgentJobs;
         const Job job = std::move(jobs.front());
         jobs.pop_front();
         lock.unlock();
@@ -158,13 +158,13 @@ void MixerThread::work() {
 std::unique_ptr<MixerThread> mixerThread;
 std::set<std::string> filesFound;
 
-void post(Job job, When when = When::Now) {
+void post(Job job) {
     if (platform().silent)
         return;
     if (!mixerThread)
         mixerThread = std::make_unique<MixerThread>();
     mixerThread->reportFailures();
-    mixerThread->add(std::move(job), when);
+    mixerThread->add(std::move(job));
 }
 
 /// A missing file is reported at once, also when the game is silent.
@@ -184,20 +184,15 @@ Sound soundOf(const std::string& file) {
 } // namespace
 
 void preloadEffect(const std::string& file) {
-    if (isThere(file))
-        post([sound = soundOf(file)](Mixer& mixer) { mixer.effect(sound); }, When::Idle);
+    isThere(file);
 }
 
 void playEffect(const std::string& file) {
     if (isThere(file))
-        post([sound = soundOf(file)](Mixer& mixer) {
-            if (Mix_Chunk* effect = mixer.effect(sound))
-                Mix_PlayChannel(-1, effect, 0);
-        });
+        post([sound = soundOf(file)](Mixer& mixer) { mixer.playEffect(sound); });
 }
 
 void preloadMusic(const std::string& file) {
-    // Music is decoded while it plays.
     isThere(file);
 }
 

@@ -5,6 +5,7 @@
 /// Sound effects and one piece of background music, by asset name. Silent without an audio device.
 namespace engine::audio {
 
+/// Sounds are decoded when they are played, so preloading only reports a file that is missing.
 void preloadEffect(const std::string& file);
 void playEffect(const std::string& file);
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -21,14 +22,36 @@ constexpr int largestSize = 1024;
 constexpr float leastLineHeight = 1.15f;
 constexpr std::size_t mostRememberedWidths = 1024;
 
-/// The bytes of a font, shared by all of its sizes. It keeps the font library running while they need it.
-struct FontFile {
-    explicit FontFile(const std::string& file) : bytes(files::readAsset(file).value_or("")) { TTF_Init(); }
+/// An open font, shared by all of its sizes: each opening would cost some 100 KB. It keeps the font library running.
+class FontFile {
+public:
+    explicit FontFile(const std::string& file) : bytes(files::readAsset(file).value_or("")) {
+        TTF_Init();
+        if (!bytes.empty())
+            font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, emSize));
+        if (font)
+            TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+        else
+            reportBadAsset(file, bytes.empty() ? "no such font" : TTF_GetError());
+    }
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
-    ~FontFile() { TTF_Quit(); }
+    ~FontFile() {
+        font.reset();
+        TTF_Quit();
+    }
 
+    /// It has that size until the next call. Null when the font could not be opened.
+    TTF_Font* atSize(int wanted) {
+        if (font && std::exchange(emSize, wanted) != wanted)
+            TTF_SetFontSize(font.get(), emSize);
+        return font.get();
+    }
+
+private:
     std::string bytes;
+    Handle<TTF_Font, TTF_CloseFont> font;
+    int emSize = 12;
 };
 
 struct CachedFont {
@@ -42,10 +65,12 @@ std::map<std::string, CachedFont> cache;
 
 struct Typeface::State {
     std::shared_ptr<FontFile> file;
-    Handle<TTF_Font, TTF_CloseFont> font;
+    int emSize = 0;
     int lineHeight = 0;
     /// Fitting and paging measure the same lines over and over.
     std::unordered_map<std::string, int> widths;
+
+    TTF_Font* font() const { return file->atSize(emSize); }
 };
 
 Typeface::Typeface() : state(std::make_unique<State>()) {}
@@ -66,17 +91,11 @@ std::shared_ptr<Typeface> Typeface::get(const std::string& file, int emSize) {
     typeface.reset(new Typeface);
     State& state = *typeface->state;
     state.file = cached.file;
-    const std::string& bytes = state.file->bytes;
-    if (!bytes.empty())
-        state.font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, emSize));
-    if (state.font) {
-        TTF_SetFontHinting(state.font.get(), TTF_HINTING_LIGHT);
-        state.lineHeight = std::max(TTF_FontHeight(state.font.get()), static_cast<int>(leastLineHeight * emSize));
-    } else {
-        reportBadAsset(file, bytes.empty() ? "no such font" : TTF_GetError());
-        if (file != defaultFont)
-            typeface = get(defaultFont, emSize);
-    }
+    state.emSize = emSize;
+    if (const TTF_Font* font = state.font())
+        state.lineHeight = std::max(TTF_FontHeight(font), static_cast<int>(leastLineHeight * emSize));
+    else if (file != defaultFont)
+        typeface = get(defaultFont, emSize);
     return typeface;
 }
 
@@ -93,13 +112,13 @@ int Typeface::lineHeight() const {
 }
 
 int Typeface::width(std::string_view line) {
-    if (!state->font || line.empty())
+    if (line.empty())
         return 0;
     if (state->widths.size() >= mostRememberedWidths)
         state->widths.clear();
     const auto [entry, isNew] = state->widths.try_emplace(std::string(line), 0);
-    if (isNew)
-        TTF_SizeUTF8(state->font.get(), entry->first.c_str(), &entry->second, nullptr);
+    if (isNew && state->font())
+        TTF_SizeUTF8(state->font(), entry->first.c_str(), &entry->second, nullptr);
     return entry->second;
 }
 
@@ -109,7 +128,7 @@ std::vector<std::string> Typeface::wrap(std::string_view text, float limit) {
 }
 
 void Typeface::paint(const std::string& line, Image& image, int x, int y) const {
-    TTF_Font* const font = state->font.get();
+    TTF_Font* const font = state->font();
     if (!font || line.empty())
         return;
     // Each byte of this surface is the coverage of a pixel.
