@@ -74,7 +74,7 @@ void expectTiles(const std::string& file, int columns, int rows) {
 TEST_F(AssetsTest, EveryFileThatTheCodeOrTheDataNamesExists) {
     const std::set<std::string> names = namedFiles();
     // One from the code, a catalogue, the texts and the map, or the search is broken.
-    for (const char* name : {"coin1.mp3", "enemy00.png", "musicVillage1.ogg", "islandTiles.png"})
+    for (const char* name : {"coin1.mp3", "enemy00.png", "musicVillage1.ogg", "islandTiles1.png"})
         EXPECT_TRUE(names.contains(name)) << name;
     for (const std::string& name : names)
         EXPECT_FALSE(engine::files::readAsset(name).value_or("").empty()) << name;

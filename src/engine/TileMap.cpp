@@ -112,6 +112,8 @@ private:
         const auto texture = Texture::load(std::filesystem::path(file).replace_filename(picture));
         if (!texture)
             return;
+        if (std::ranges::count(map.tileSets, texture) == 0)
+            map.tileSets.push_back(texture);
         const auto length = [&element](const char* name, int least) {
             return static_cast<float>(numberOf(element, name, least));
         };
@@ -121,7 +123,7 @@ private:
         map.tiles.resize(numberOf(element, "firstgid", 1));
         for (float y = margin; y + tile.height <= texture->getSize().height; y += tile.height + spacing)
             for (float x = margin; x + tile.width <= texture->getSize().width; x += tile.width + spacing)
-                map.tiles.push_back({texture, {x, y, tile.width, tile.height}});
+                map.tiles.push_back({texture.get(), {x, y, tile.width, tile.height}});
     }
 
     void readLayer(const TiXmlElement& element) {
@@ -157,9 +159,8 @@ TileMap::TileMap(const std::string& file) {
 }
 
 void TileMap::setSmooth(bool smooth) {
-    for (const Tile& tile : tiles)
-        if (tile.texture)
-            tile.texture->setSmooth(smooth);
+    for (const auto& tileSet : tileSets)
+        tileSet->setSmooth(smooth);
 }
 
 void TileMap::draw(Canvas& canvas, const Transform& toScene) {
@@ -171,12 +172,12 @@ void TileMap::draw(Canvas& canvas, const Transform& toScene) {
     const int firstColumn = within(visible.x, columns);
     const int endColumn = within(visible.right() + 1, columns);
 
-    for (const Layer& layer : layers)
+    const auto drawTiles = [&](const Layer& layer, Texture& tileSet) {
         for (int row = firstRow; row < endRow; ++row)
             for (int column = firstColumn; column < endColumn; ++column) {
                 const std::uint32_t cell = layer.cells[row * columns + column];
                 const std::uint32_t number = cell & numberBits;
-                if (number >= tiles.size() || !tiles[number].texture)
+                if (number >= tiles.size() || tiles[number].tileSet != &tileSet)
                     continue;
                 // Neighbours get their common edge from the same numbers, so rounding cannot open a seam.
                 Transform toGrid = flipsOf(cell);
@@ -184,8 +185,13 @@ void TileMap::draw(Canvas& canvas, const Transform& toScene) {
                 const Canvas::Quad corners{
                     gridToScene.apply(toGrid.apply({0, 0})), gridToScene.apply(toGrid.apply({1, 0})),
                     gridToScene.apply(toGrid.apply({1, 1})), gridToScene.apply(toGrid.apply({0, 1}))};
-                canvas.drawTexture(*tiles[number].texture, tiles[number].source, corners, getTint(), layer.opacity);
+                canvas.drawTexture(tileSet, tiles[number].source, corners, getTint(), layer.opacity);
             }
+    };
+    // One set after the other: every change of texture costs a call to the driver.
+    for (const Layer& layer : layers)
+        for (const auto& tileSet : tileSets)
+            drawTiles(layer, *tileSet);
 }
 
 } // namespace engine

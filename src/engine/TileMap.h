@@ -23,7 +23,7 @@ protected:
 private:
     struct Tile {
         /// Null for a number that no tile set uses.
-        std::shared_ptr<Texture> texture;
+        const Texture* tileSet = nullptr;
         Rect source;
     };
     struct Layer {
@@ -36,6 +36,7 @@ private:
     int columns = 0;
     int rows = 0;
     Size cellSize;
+    std::vector<std::shared_ptr<Texture>> tileSets;
     std::vector<Tile> tiles;
     std::vector<Layer> layers;
 };

@@ -104,7 +104,7 @@ void Typeface::clearCache() {
 }
 
 bool Typeface::hasGlyph(char32_t character) const {
-    return state->font && TTF_GlyphIsProvided32(state->font.get(), character);
+    return state->font() && TTF_GlyphIsProvided32(state->font(), character);
 }
 
 int Typeface::lineHeight() const {
