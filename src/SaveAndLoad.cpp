@@ -65,7 +65,10 @@ bool SaveAndLoad::writeGame(bool isAuto) {
     TiXmlElement* slot = getSaveElement(document->RootElement(), key);
     slot->Clear();
     writeSlot(slot);
-    const bool written = store().writeToDisc(WriteReadEncryptUtils::saveFileName, saveText::print(*document));
+    const std::string text = saveText::print(*document);
+    // Five games make a document of several megabytes, which need not be there while the text is copied.
+    document.reset();
+    const bool written = store().writeToDisc(WriteReadEncryptUtils::saveFileName, text);
     isInFile |= written;
     return written;
 }

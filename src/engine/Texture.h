@@ -36,8 +36,8 @@ public:
         Texture& texture;
         Rect source;
     };
-    /// Where to draw the `source` pixels from. A sheet with many rows of tiles is loaded a row at a time, because few of
-    /// them are ever shown.
+    /// Where to draw the `source` pixels from. A sheet with many rows of tiles is loaded a row at a time, because few
+    /// of them are ever shown.
     Part partWith(const Rect& source);
 
 private:
