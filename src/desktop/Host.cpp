@@ -4,6 +4,8 @@
 #include "engine/Director.h"
 #include "engine/Platform.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -20,6 +22,14 @@ using Seconds = std::chrono::duration<float>;
 constexpr int backgroundWaitMilliseconds = 250;
 
 } // namespace
+
+void giveBackFreeMemory() {
+#ifdef __GLIBC__
+    constexpr int largeBlockBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    malloc_trim(0);
+#endif
+}
 
 Host::Host(const Options& options) : window(options) {
     engine::platform().messageBox = [this](const auto& title, const auto& text) { window.showMessageBox(title, text); };
@@ -52,8 +62,11 @@ void Host::run() {
         const Clock::time_point now = Clock::now();
         const Seconds elapsed = now - std::exchange(lastFrame, now);
         if (director().isAnimating()) {
+            const engine::Node* const sceneBefore = director().getRunningScene().get();
             director().update(elapsed.count());
             director().draw();
+            if (sceneBefore && sceneBefore != director().getRunningScene().get())
+                giveBackFreeMemory();
         }
         Input::followKeyboardFocus();
 

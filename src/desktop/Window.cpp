@@ -5,8 +5,6 @@
 #include "engine/Files.h"
 #include "engine/Platform.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -37,20 +35,9 @@ engine::Size initialSize(const Options& options) {
     return options.size.value_or(sizeOf(multiple * designWidth, multiple * designHeight));
 }
 
-/// Left alone, the C library keeps the memory of a decoded picture once it is freed, and a heap for each of the
-/// graphics driver's threads.
-void limitAllocator() {
-#ifdef __GLIBC__
-    constexpr int largeBlockBytes = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 } // namespace
 
 Window::Video::Video() {
-    limitAllocator();
     // Left to itself, SDL would settle for a driver that shows nothing.
     const bool driverChosen = isSet("SDL_VIDEODRIVER");
     if (!driverChosen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))

@@ -4,6 +4,7 @@
 #include "bench/Island.h"
 #include "bench/Probes.h"
 #include "bench/Process.h"
+#include "desktop/Host.h"
 #include "desktop/Options.h"
 #include "desktop/Window.h"
 #include "engine/Director.h"
@@ -51,7 +52,7 @@ double ratioAt(replay::Driver& driver, float zoom) {
     }
     std::fprintf(stderr, "  frame at zoom %.1f, %zu quads: game %.2f ms, bare %.2f ms\n", zoom, quads, median(game),
                  median(bare));
-    return median(game) / median(bare);
+    return medianRatio(game, bare);
 }
 
 } // namespace
@@ -65,6 +66,7 @@ double frameRatio() {
     engine::director().setCanvas(&window.getCanvas());
     waitForMenu(driver);
     replay::startFullIsland(driver);
+    desktop::giveBackFreeMemory();
     driver.wait(settleSeconds);
     const double near = ratioAt(driver, openingZoom);
     return std::max(near, ratioAt(driver, widestZoom));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ double millisecondsOf(const auto& work) {
 inline double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.at(values.size() / 2);
+}
+
+/// Of times that were taken in pairs: the machine's load changes less within a pair than between them.
+inline double medianRatio(std::vector<double> game, const std::vector<double>& bare) {
+    std::ranges::transform(game, bare, game.begin(), std::divides());
+    return median(game);
 }
 
 /// The median, after a few frames in which textures are loaded and shaders compiled.

@@ -79,7 +79,7 @@ double launchRatio(const std::string& saveDirectory) {
         bare.push_back(launchMilliseconds(bareProgram, {"launch"}));
     }
     std::fprintf(stderr, "  launch: game %.0f ms, bare %.0f ms\n", median(game), median(bare));
-    return median(game) / median(bare);
+    return medianRatio(game, bare);
 }
 
 double extraMemoryMegabytes(const std::string& saveDirectory) {
