@@ -11,7 +11,7 @@ void Chest::open() const {
     playSound("R::id::fxChest");
     if (item)
         island().addChestLootItem(item->getItemId());
-    const std::string contents = item ? item->getName() + "." : localized("bottleMessageEmptyChest");
+    const std::string contents = item ? item->getName() + " ." : localized("bottleMessageEmptyChest");
     mainHud().addMessage(localized("bottleMessageFoundChest") + " " + contents);
 }
 

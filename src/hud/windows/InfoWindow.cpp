@@ -24,8 +24,8 @@ constexpr Line lines[] = {
     {"infoDevNames", 20, 95, VAlign::Top},
     {"infoArtists", 170, 50, VAlign::Center, true},
     {"infoArtistsNames", 170, 60, VAlign::Top},
-    {"infoAudio", 170, 80, VAlign::Top, true},
-    {"infoAudioNames", 170, 95, VAlign::Top},
+    {"infoAudio", 170, 110, VAlign::Center, true},
+    {"infoAudioNames", 170, 120, VAlign::Top},
     {"infoCurrentVersion", 280, 212, VAlign::Center, false, 10, HAlign::Right},
     {"infoRights", 15, 205, VAlign::Center, false, 10},
 };
