@@ -45,7 +45,7 @@ public:
 
     bool isOpen() const { return opened; }
 
-    /// Decoded for each playing: that takes less than one buffer lasts, and all effects together would take 6 MB.
+    /// Decoded for each playing: that takes about a millisecond, and all effects together would hold 6 MB.
     void playEffect(const Sound& sound) {
         // Left to itself, the mixer does not close a file that is too short.
         const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(sound.path.c_str(), "rb"));
