@@ -96,9 +96,11 @@ Vec2 deeper(Dice& dice) {
         return at(*mainHud().getMenuButtons()[dice.oneIn(2) ? hud::MainHUD::MISSION : hud::MainHUD::BUILD], dice);
     const Nodes nodes = readWindow(dice);
     if (nodes.empty() && findPlace() == Place::MainMenu) {
-        // The second of the three wide buttons loads a game.
-        if (const Nodes wide = only(replay::readScreen(), {replay::mainMenuButton}); wide.size() > 1)
-            return dice.inside(wide[1].visiblePart);
+        // The first of the wide buttons starts a game, and the second loads one.
+        const Nodes menu = replay::readScreen();
+        if (const Nodes wide = only(menu, {replay::mainMenuButton}); wide.size() > 1)
+            return dice.inside(wide[dice.oneIn(3) ? 0 : 1].visiblePart);
+        return atOneOf(only(menu, {"ConfirmStart", "Input"}), dice);
     }
     const Nodes onward = only(nodes, {replay::okButton, replay::nextButton, replay::holdEventButton, "okButton",
                                       "battleMenuButton", "savedGameButton", "pauseResume"});

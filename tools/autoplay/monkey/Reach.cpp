@@ -5,6 +5,7 @@
 #include "autoplay/monkey/Sights.h"
 #include "controller/RoundTimer.h"
 #include "creatures/Pirate.h"
+#include "engine/TextField.h"
 #include "event/Event.h"
 #include "hud/MainHUD.h"
 #include "replay/State.h"
@@ -18,6 +19,8 @@ Reach::Glance Reach::glance() {
     Glance now;
     for (const Shared<Sprite>& window : findOpenWindows())
         now.windows.insert(nameOf(*window));
+    if (engine::keyboard::isOpen())
+        now.windows.insert("keyboard");
     now.playing = BosunvaleActivity::s_instance && hub().getActiveScene() != BosunvaleActivity::MAIN_MENU_SCENE;
     if (!now.playing)
         return now;
