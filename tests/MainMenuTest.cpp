@@ -51,6 +51,17 @@ TEST_F(MainMenuTest, TheFormHandsItsNamesToTheNewGame) {
     EXPECT_EQ(std::ranges::count(game().getHostCalls(), event), 1);
 }
 
+TEST_F(MainMenuTest, BlanksThatASaveWouldDropAreNoPartOfAName) {
+    game().tap(newGameButton);
+    game().tap(pirateNameBox);
+    game().type(" Long  Tom ");
+    game().tap(islandNameBox);
+    game().type("  ");
+    confirmForm();
+    EXPECT_EQ(island().getAlterEgoName(), "Long Tom");
+    EXPECT_EQ(std::ranges::count(resources().getStringArray("islandNames"), island().getIslandName()), 1);
+}
+
 TEST_F(MainMenuTest, AnUntouchedFormTakesNamesThatSuitTheGender) {
     game().tap(newGameButton);
     game().tapPicture(localized("newGamePlayerFemale"));

@@ -2,6 +2,8 @@
 
 #include "Shortcuts.h"
 
+#include <sstream>
+
 std::shared_ptr<TextInputField> TextInputField::textFieldWithPlaceHolder(const std::string& placeholder,
                                                                          const std::string& font, float fontSize) {
     const float scale = hub().getScaleModifier();
@@ -16,6 +18,14 @@ void TextInputField::insertText(const std::string& typed) {
     TextField::insertText(typed);
     for (int excess = getEntryLength() - maxCharacters; excess > 0; --excess)
         deleteBackward();
+}
+
+std::string TextInputField::getString() const {
+    std::istringstream typed(getEntry());
+    std::string name;
+    for (std::string word; typed >> word;)
+        name += (name.empty() ? "" : " ") + word;
+    return name.empty() ? getPlaceholder() : name;
 }
 
 void TextInputField::refresh() {

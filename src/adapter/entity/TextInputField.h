@@ -16,8 +16,8 @@ public:
     /// A wider text is squeezed into this many design points.
     void setMaxWidth(float points) { maxWidth = points; }
     void insertText(const std::string& typed) override;
-    /// The placeholder while nothing has been typed.
-    const std::string& getString() const { return getEntry().empty() ? getPlaceholder() : getEntry(); }
+    /// The words typed, one blank apart, as a save would give them back. The placeholder when there are none.
+    std::string getString() const;
 
 private:
     void refresh() override;

@@ -34,7 +34,7 @@ struct Start {
     /// At most.
     int sensibleTurns = 0;
     /// The window at which the monkey takes over in any case.
-    const char* until = "Window";
+    const char* until = "";
 };
 
 constexpr Start starts[] = {
