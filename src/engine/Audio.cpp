@@ -12,7 +12,6 @@
 #include <deque>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <utility>
 
@@ -23,9 +22,10 @@ constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
 constexpr int effectsAtOnce = 16;
 
+/// A sound file as it is stored.
 struct Sound {
     std::string file;
-    std::string path;
+    std::shared_ptr<const std::string> bytes;
 };
 
 /// The open device and what is loaded for it.
@@ -48,17 +48,19 @@ public:
     /// Decoded for each playing: that takes about a millisecond, and all effects together would hold 6 MB.
     void playEffect(const Sound& sound) {
         // Left to itself, the mixer does not close a file that is too short.
-        const Handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(sound.path.c_str(), "rb"));
-        Effect effect(checked(Mix_LoadWAV_RW(file.get(), 0), sound));
+        const Handle<SDL_RWops, SDL_RWclose> file(
+            SDL_RWFromConstMem(sound.bytes->data(), static_cast<int>(sound.bytes->size())));
+        Effect effect(checked(Mix_LoadWAV_RW(file.get(), 0), sound.file));
         if (const int channel = effect ? Mix_PlayChannel(-1, effect.get(), 0) : -1; channel >= 0)
             effects[channel] = std::move(effect);
     }
 
-    void playMusic(const Sound& sound, bool loop) {
+    /// Streamed from its file.
+    void playMusic(const std::string& file, const std::string& path, bool loop) {
         Mix_HaltMusic();
         // The mixer would hold the new piece if the last one was paused.
         Mix_ResumeMusic();
-        music.reset(checked(Mix_LoadMUS(sound.path.c_str()), sound));
+        music.reset(checked(Mix_LoadMUS(path.c_str()), file));
         if (music)
             Mix_PlayMusic(music.get(), loop ? -1 : 1);
     }
@@ -70,9 +72,9 @@ private:
     using Effect = Handle<Mix_Chunk, Mix_FreeChunk>;
 
     template <class Loaded>
-    Loaded* checked(Loaded* loaded, const Sound& sound) {
+    Loaded* checked(Loaded* loaded, const std::string& file) {
         if (!loaded)
-            failures[sound.file] = Mix_GetError();
+            failures[file] = Mix_GetError();
         return loaded;
     }
 
@@ -156,7 +158,7 @@ void MixerThread::work() {
 }
 
 std::unique_ptr<MixerThread> mixerThread;
-std::set<std::string> filesFound;
+std::map<std::string, Sound> loadedEffects;
 
 void post(Job job) {
     if (platform().silent)
@@ -169,27 +171,29 @@ void post(Job job) {
 
 /// A missing file is reported at once, also when the game is silent.
 bool isThere(const std::string& file) {
-    if (filesFound.contains(file))
-        return true;
     if (files::exists(files::assetPath(file)))
-        return filesFound.insert(file).second;
+        return true;
     reportBadAsset(file, "no such sound");
     return false;
 }
 
-Sound soundOf(const std::string& file) {
-    return {file, files::assetPath(file)};
+/// Read at the first call. It has no bytes when the file is missing.
+const Sound& loadEffect(const std::string& file) {
+    const auto [entry, isNew] = loadedEffects.try_emplace(file, Sound{file, nullptr});
+    if (isNew && isThere(file))
+        entry->second.bytes = std::make_shared<std::string>(files::readAsset(file).value_or(""));
+    return entry->second;
 }
 
 } // namespace
 
 void preloadEffect(const std::string& file) {
-    isThere(file);
+    loadEffect(file);
 }
 
 void playEffect(const std::string& file) {
-    if (isThere(file))
-        post([sound = soundOf(file)](Mixer& mixer) { mixer.playEffect(sound); });
+    if (const Sound& sound = loadEffect(file); sound.bytes)
+        post([sound](Mixer& mixer) { mixer.playEffect(sound); });
 }
 
 void preloadMusic(const std::string& file) {
@@ -198,7 +202,7 @@ void preloadMusic(const std::string& file) {
 
 void playMusic(const std::string& file, bool loop) {
     if (isThere(file))
-        post([sound = soundOf(file), loop](Mixer& mixer) { mixer.playMusic(sound, loop); });
+        post([file, path = files::assetPath(file), loop](Mixer& mixer) { mixer.playMusic(file, path, loop); });
     else
         stopMusic();
 }
@@ -224,7 +228,7 @@ void shutDown() {
         thread->finish();
         thread->reportFailures();
     }
-    filesFound.clear();
+    loadedEffects.clear();
 }
 
 } // namespace engine::audio

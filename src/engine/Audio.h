@@ -5,10 +5,11 @@
 /// Sound effects and one piece of background music, by asset name. Silent without an audio device.
 namespace engine::audio {
 
-/// Sounds are decoded when they are played, so preloading only reports a file that is missing.
+/// Keeps the file in memory; it is decoded each time it is played.
 void preloadEffect(const std::string& file);
 void playEffect(const std::string& file);
 
+/// Music is streamed, so this only reports a file that is missing.
 void preloadMusic(const std::string& file);
 void playMusic(const std::string& file, bool loop);
 void pauseMusic();
