@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "replay/Driver.h"
 #include "replay/FullIsland.h"
+#include "replay/Landmarks.h"
 
 #include <cstdio>
 
@@ -64,7 +65,7 @@ double frameRatio() {
     replay::Driver driver({.size = size});
     const desktop::Window window({.size = size});
     engine::director().setCanvas(&window.getCanvas());
-    waitForMenu(driver);
+    replay::awaitMainMenu(driver);
     replay::startFullIsland(driver);
     desktop::giveBackFreeMemory();
     driver.wait(settleSeconds);

@@ -3,16 +3,11 @@
 #include "GameScene.h"
 #include "SaveAndLoad.h"
 #include "Shortcuts.h"
-#include "replay/Driver.h"
 #include "structures/Road.h"
 
 #include <stdexcept>
 
 namespace bench {
-
-void waitForMenu(replay::Driver& driver) {
-    driver.wait(1);
-}
 
 void showVillage(float zoom) {
     const util::Point middle = island().gridToDisplay({12, 4});

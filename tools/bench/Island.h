@@ -1,9 +1,5 @@
 #pragma once
 
-namespace replay {
-class Driver;
-}
-
 /// What the measurements do to the running game.
 namespace bench {
 
@@ -11,7 +7,6 @@ constexpr float openingZoom = 1;
 /// As far out as a player can zoom; the island is smoothed there.
 constexpr float widestZoom = 0.5f;
 
-void waitForMenu(replay::Driver& driver);
 /// Puts the middle of the village in the middle of the screen.
 void showVillage(float zoom);
 void removeRoads();

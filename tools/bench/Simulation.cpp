@@ -10,6 +10,7 @@
 #include "controller/RoundTimer.h"
 #include "replay/Driver.h"
 #include "replay/FullIsland.h"
+#include "replay/Landmarks.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -31,7 +32,7 @@ std::vector<double> playYear(void (*prepare)()) {
     constexpr int weeksPerYear = 48;
     constexpr std::size_t mostUpdates = std::size_t{weeksPerYear} * 300 * Driver::framesPerSecond;
     Driver driver;
-    waitForMenu(driver);
+    replay::awaitMainMenu(driver);
     replay::startFullIsland(driver);
     prepare();
     const auto calendar = island().getRoundTimer();
@@ -69,7 +70,7 @@ void stopSaving() {
 void writeFiveGames(const std::string& saveDirectory) {
     for (long game = 1; game <= 5; ++game) {
         Driver driver({.seed = game, .saveDirectory = saveDirectory});
-        waitForMenu(driver);
+        replay::awaitMainMenu(driver);
         replay::startFullIsland(driver);
         saveOrThrow(true);
         saveOrThrow(false);
@@ -97,7 +98,7 @@ double worstFrameMilliseconds() {
 double saveMilliseconds(const std::string& saveDirectory) {
     constexpr int saves = 15;
     Driver driver({.saveDirectory = saveDirectory});
-    waitForMenu(driver);
+    replay::awaitMainMenu(driver);
     hub().loadGame(SaveAndLoad::getSaveList().at(0).autoSave);
     std::vector<double> times(saves);
     std::ranges::generate(times, [] { return millisecondsWithoutSync([] { saveOrThrow(true); }); });
