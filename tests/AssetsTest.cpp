@@ -1,6 +1,6 @@
-#include "ResourceManager.h"
 #include "engine/Files.h"
 #include "engine/Texture.h"
+#include "pools/ResourceManager.h"
 #include "support/GameTest.h"
 #include "util/Xml.h"
 

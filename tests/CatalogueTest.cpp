@@ -1,6 +1,5 @@
 // The rules that the data files must keep for the campaign to be whole; docs/content.md lists them.
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "creatures/Ship.h"
 #include "event/Event.h"
@@ -10,6 +9,7 @@
 #include "factories/StorySequences.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/BuildMenu.h"
+#include "island/GameScene.h"
 #include "pools/EventPool.h"
 #include "quest/Chest.h"
 #include "quest/ChestGenerator.h"

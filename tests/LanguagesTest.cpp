@@ -1,9 +1,9 @@
-#include "ResourceManager.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "engine/Typeface.h"
 #include "engine/Utf8.h"
 #include "hud/MainHUD.h"
 #include "hud/controls/MessageWindow.h"
+#include "pools/ResourceManager.h"
 #include "support/GameTest.h"
 #include "util/Xml.h"
 

@@ -1,9 +1,9 @@
 #include "balloon/BalloonGenerator.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "balloon/SpeechBalloon.h"
 #include "creatures/Pirate.h"
+#include "island/GameScene.h"
 #include "structures/Building.h"
 
 namespace balloon {

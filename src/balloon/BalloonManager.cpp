@@ -1,12 +1,12 @@
 #include "balloon/BalloonManager.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/modifier/FollowModifiers.h"
+#include "app/Shortcuts.h"
 #include "balloon/BalloonGenerator.h"
 #include "balloon/SpeechBalloon.h"
 #include "creatures/Pirate.h"
 #include "engine/Actions.h"
+#include "island/GameScene.h"
 #include "structures/Building.h"
 
 using namespace engine::actions;

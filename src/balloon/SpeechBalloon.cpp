@@ -1,7 +1,7 @@
 #include "balloon/SpeechBalloon.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 
 using namespace engine::actions;

@@ -1,7 +1,7 @@
 #include "balloon/TipBalloonManager.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/scene/Scene.h"
+#include "app/Shortcuts.h"
 #include "balloon/SpeechBalloon.h"
 #include "engine/Actions.h"
 

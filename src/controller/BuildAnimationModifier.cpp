@@ -1,7 +1,7 @@
 #include "controller/BuildAnimationModifier.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/AnimatedSprite.h"
+#include "app/Shortcuts.h"
 
 namespace controller {
 

@@ -1,8 +1,8 @@
 #include "controller/RandomEvents.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Seagull.h"
+#include "island/GameScene.h"
 
 namespace controller {
 

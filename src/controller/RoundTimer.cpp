@@ -1,8 +1,8 @@
 #include "controller/RoundTimer.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "controller/RandomEvents.h"
+#include "island/GameScene.h"
 
 namespace controller {
 

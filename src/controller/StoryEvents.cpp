@@ -1,15 +1,15 @@
 // The playing of scripts and their message windows.
 #include "controller/StoryEvents.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "actions/ActionQueue.h"
 #include "actions/InfiniteTimeAction.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 #include "engine/Platform.h"
 #include "factories/PirateFactory.h"
 #include "hud/MainHUD.h"
 #include "hud/controls/MessageWindow.h"
+#include "island/GameScene.h"
 
 namespace controller {
 

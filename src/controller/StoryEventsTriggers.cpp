@@ -1,14 +1,14 @@
 // What sets the story going, and the short scripts that the controller builds itself.
 #include "controller/StoryEvents.h"
 
-#include "Analytics.h"
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Analytics.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 #include "factories/PanelFactory.h"
 #include "factories/StorySequences.h"
 #include "hud/FlyingAmount.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "structures/Building.h"
 #include "structures/Panel.h"
 

@@ -1,7 +1,7 @@
 #include "creatures/Being.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/modifier/Modifiers.h"
+#include "app/Shortcuts.h"
 #include "hud/MainHUD.h"
 #include "structures/Building.h"
 #include "util/Backtracker.h"

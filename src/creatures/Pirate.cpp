@@ -2,7 +2,7 @@
 
 #include "creatures/Pirate.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/stats/HealthBar.h"
 #include "creatures/stats/HitMessage.h"
 #include "factories/PirateFactory.h"

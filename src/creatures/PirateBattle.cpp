@@ -2,7 +2,7 @@
 
 #include "creatures/Pirate.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 
 using namespace engine::actions;

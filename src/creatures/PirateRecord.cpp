@@ -2,8 +2,8 @@
 
 #include "creatures/Pirate.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
+#include "island/GameScene.h"
 #include "pools/ItemPool.h"
 #include "structures/Building.h"
 #include "util/GridIndex.h"

@@ -2,10 +2,10 @@
 
 #include "creatures/Pirate.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "structures/building/House.h"
 #include "util/Backtracker.h"
 

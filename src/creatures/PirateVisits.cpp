@@ -2,12 +2,12 @@
 
 #include "creatures/Pirate.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "balloon/BalloonManager.h"
 #include "balloon/SpeechBalloon.h"
 #include "engine/Actions.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "pools/IconPool.h"
 #include "structures/Building.h"
 

@@ -1,9 +1,9 @@
 #include "creatures/Seagull.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/modifier/PathModifier.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
+#include "island/GameScene.h"
 #include "pools/IconPool.h"
 
 using namespace engine::actions;

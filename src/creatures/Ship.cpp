@@ -1,9 +1,9 @@
 #include "creatures/Ship.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 
 using namespace engine::actions;
 

@@ -1,6 +1,6 @@
 #include "creatures/Warrior.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/stats/HealthBar.h"
 #include "creatures/stats/HitMessage.h"
 #include "engine/Actions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameApplication.h"
+#include "app/GameApplication.h"
 #include "desktop/Input.h"
 #include "desktop/Window.h"
 

@@ -1,8 +1,8 @@
 #include "event/Event.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
+#include "island/GameScene.h"
 #include "pools/EventPool.h"
 
 namespace event {

@@ -1,6 +1,6 @@
 #include "factories/EnemyFactory.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Warrior.h"
 #include "util/Saveable.h"
 #include "util/Xml.h"

@@ -1,6 +1,6 @@
 #include "factories/PanelFactory.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "structures/Plant.h"
 #include "structures/Road.h"
 #include "structures/building/House.h"

@@ -1,6 +1,6 @@
 #include "factories/PirateFactory.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "util/Xml.h"
 

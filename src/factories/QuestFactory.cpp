@@ -1,6 +1,6 @@
 #include "factories/QuestFactory.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "factories/EnemyFactory.h"
 #include "pools/ItemPool.h"
 #include "quest/BattleScenario.h"

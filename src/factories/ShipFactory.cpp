@@ -1,6 +1,6 @@
 #include "factories/ShipFactory.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Ship.h"
 
 namespace factories {

@@ -1,7 +1,6 @@
 #include "factories/StorySequences.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "controller/StoryEvents.h"
 #include "creatures/Pirate.h"
 #include "engine/Actions.h"
@@ -11,6 +10,7 @@
 #include "factories/ShipFactory.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/BuildMenu.h"
+#include "island/GameScene.h"
 #include "structures/Panel.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "hud/Console.h"
 
-#include "Shortcuts.h"
 #include "adapter/Color.h"
+#include "app/Shortcuts.h"
 #include "engine/TextField.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "hud/Console.h"
 
-#include "GameScene.h"
-#include "LiteSave.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "balloon/BalloonManager.h"
 #include "controller/RoundTimer.h"
 #include "controller/StoryEvents.h"
@@ -13,9 +11,11 @@
 #include "factories/QuestFactory.h"
 #include "hud/FrameRateDisplay.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "quest/BattleScenario.h"
 #include "quest/QuestGenerator.h"
 #include "quest/QuestListEntry.h"
+#include "saves/LiteSave.h"
 
 #include <algorithm>
 #include <optional>

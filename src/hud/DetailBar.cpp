@@ -1,6 +1,6 @@
 #include "hud/DetailBar.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "creatures/Ship.h"
 #include "engine/Actions.h"

@@ -1,7 +1,7 @@
 #include "hud/FlyingAmount.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 #include "hud/MainHUD.h"
 

@@ -1,7 +1,7 @@
 #include "hud/IconSet.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 
 namespace {

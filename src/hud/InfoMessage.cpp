@@ -1,6 +1,6 @@
 #include "hud/InfoMessage.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 
 using namespace engine::actions;

@@ -1,11 +1,11 @@
 // The HUD's state and the pause.
 #include "hud/MainHUD.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "controller/RoundTimer.h"
 #include "engine/Actions.h"
+#include "island/GameScene.h"
 
 namespace hud {
 namespace {

@@ -1,12 +1,12 @@
 // What the bars show: bottle messages, the date, the gold, and the details of what was tapped.
 #include "hud/MainHUD.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "creatures/Ship.h"
 #include "hud/DetailBar.h"
 #include "hud/InfoMessage.h"
+#include "island/GameScene.h"
 #include "structures/Plant.h"
 #include "structures/building/House.h"
 

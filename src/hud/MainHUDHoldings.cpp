@@ -1,7 +1,7 @@
 // The way to what the player has gained, which the windows and the hub keep: stash, events, buildings and team.
 #include "hud/MainHUD.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "event/Event.h"
 #include "hud/windows/BuildMenu.h"
 #include "hud/windows/EventSelectionWindow.h"

@@ -1,9 +1,7 @@
 // How the village's and a battle's HUD are put together. Children are attached in drawing order.
 #include "hud/MainHUD.h"
 
-#include "GameScene.h"
-#include "MainMenuScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "controller/RoundTimer.h"
 #include "hud/DetailBar.h"
 #include "hud/InfoMessage.h"
@@ -22,6 +20,8 @@
 #include "hud/windows/QuestWindow.h"
 #include "hud/windows/ShopWindow.h"
 #include "hud/windows/tacticsMap/TacticsMap.h"
+#include "island/GameScene.h"
+#include "menu/MainMenuScene.h"
 #include "pools/IconPool.h"
 
 namespace hud {

@@ -1,17 +1,17 @@
 // What the player touches on the HUD itself: the save and menu buttons and the slide-in menu.
 #include "hud/MainHUD.h"
 
-#include "GameApplication.h"
-#include "GameScene.h"
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
 #include "adapter/entity/modifier/FollowModifiers.h"
 #include "adapter/entity/modifier/Modifiers.h"
+#include "app/GameApplication.h"
+#include "app/Shortcuts.h"
 #include "engine/Picture.h"
 #include "hud/controls/Button.h"
 #include "hud/windows/BuildMenu.h"
 #include "hud/windows/QuestWindow.h"
 #include "hud/windows/ShopWindow.h"
+#include "island/GameScene.h"
+#include "saves/SaveAndLoad.h"
 
 namespace hud {
 namespace {

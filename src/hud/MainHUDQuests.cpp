@@ -1,9 +1,7 @@
 // A quest's way through the HUD: the offer, the voyage's strip, the formation, and the rewards.
 #include "hud/MainHUD.h"
 
-#include "GameScene.h"
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "controller/StoryEvents.h"
 #include "creatures/Pirate.h"
 #include "hud/QuestProgressBar.h"
@@ -12,10 +10,12 @@
 #include "hud/windows/QuestRewardWindow.h"
 #include "hud/windows/QuestWindow.h"
 #include "hud/windows/tacticsMap/TacticsMap.h"
+#include "island/GameScene.h"
 #include "quest/Quest.h"
 #include "quest/QuestGenerator.h"
 #include "quest/QuestListEntry.h"
 #include "quest/QuestRewards.h"
+#include "saves/SaveAndLoad.h"
 
 namespace hud {
 namespace {

@@ -1,9 +1,7 @@
 // Opening and closing the windows, with the pause that each of them brings.
 #include "hud/MainHUD.h"
 
-#include "GameScene.h"
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "hud/Console.h"
 #include "hud/windows/BuildMenu.h"
 #include "hud/windows/EquipmentWindow.h"
@@ -15,6 +13,8 @@
 #include "hud/windows/PauseWindow.h"
 #include "hud/windows/QuestPirateSelectionWindow.h"
 #include "hud/windows/QuestWindow.h"
+#include "island/GameScene.h"
+#include "saves/SaveAndLoad.h"
 
 namespace hud {
 

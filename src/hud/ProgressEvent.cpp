@@ -1,6 +1,6 @@
 #include "hud/ProgressEvent.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 #include "hud/MainHUD.h"
 #include "hud/QuestProgressBar.h"

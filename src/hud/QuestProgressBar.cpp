@@ -1,6 +1,6 @@
 #include "hud/QuestProgressBar.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "engine/Actions.h"
 #include "hud/ProgressEvent.h"

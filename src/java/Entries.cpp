@@ -1,14 +1,14 @@
 // The static native methods of org.bosunvale.GameRenderer, all called on one thread; tests/java has their Java side.
 // Frames are drawn off screen, and the host fetches their pixels.
 
-#include "GameApplication.h"
-#include "LiteSave.h"
+#include "app/GameApplication.h"
 #include "engine/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Platform.h"
 #include "engine/TextField.h"
 #include "engine/TouchScreen.h"
 #include "java/JavaBridge.h"
+#include "saves/LiteSave.h"
 
 #include <cstdlib>
 #include <stdexcept>

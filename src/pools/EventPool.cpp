@@ -1,7 +1,7 @@
 #include "pools/EventPool.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/TextureRegion.h"
+#include "app/Shortcuts.h"
 #include "event/Event.h"
 
 namespace pools {

@@ -1,6 +1,6 @@
 #include "pools/Fonts.h"
 
-#include "ResourceManager.h"
+#include "pools/ResourceManager.h"
 #include "util/Xml.h"
 
 namespace pools {

@@ -1,6 +1,6 @@
 #include "pools/IconPool.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 
 namespace pools {
 namespace {

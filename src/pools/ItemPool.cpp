@@ -1,6 +1,6 @@
 #include "pools/ItemPool.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "util/Saveable.h"
 #include "util/Xml.h"
 

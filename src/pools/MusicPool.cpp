@@ -1,6 +1,6 @@
 #include "pools/MusicPool.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "engine/Audio.h"
 
 namespace {

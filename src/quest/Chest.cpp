@@ -1,8 +1,8 @@
 #include "quest/Chest.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "objects/Item.h"
 
 namespace quest {

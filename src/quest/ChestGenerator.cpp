@@ -1,6 +1,6 @@
 #include "quest/ChestGenerator.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "pools/ItemPool.h"
 #include "quest/Chest.h"
 

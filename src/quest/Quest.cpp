@@ -1,6 +1,6 @@
 #include "quest/Quest.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "hud/ProgressEvent.h"
 #include "quest/BattleScenario.h"
 

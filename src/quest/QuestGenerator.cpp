@@ -1,8 +1,8 @@
 #include "quest/QuestGenerator.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "factories/QuestFactory.h"
+#include "island/GameScene.h"
 #include "objects/Item.h"
 #include "quest/Chest.h"
 #include "quest/ChestGenerator.h"

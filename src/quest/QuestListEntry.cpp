@@ -1,10 +1,10 @@
 #include "quest/QuestListEntry.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
 #include "adapter/widgets/UIWindow.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
+#include "island/GameScene.h"
 
 namespace quest {
 

@@ -1,6 +1,6 @@
 #include "quest/QuestRewards.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 
 namespace quest {
 

@@ -1,9 +1,9 @@
 #include "structures/Building.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "factories/PanelFactory.h"
+#include "island/GameScene.h"
 #include "structures/Plant.h"
 #include "structures/PlantBonus.h"
 #include "structures/Road.h"

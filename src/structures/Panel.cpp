@@ -1,10 +1,10 @@
 #include "structures/Panel.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "controller/BuildAnimationModifier.h"
 #include "factories/PanelFactory.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "util/PanelConnector.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "structures/Plant.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "factories/PanelFactory.h"
+#include "island/GameScene.h"
 #include "structures/Building.h"
 #include "structures/PlantBonus.h"
 

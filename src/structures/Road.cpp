@@ -1,8 +1,8 @@
 #include "structures/Road.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "factories/PanelFactory.h"
+#include "island/GameScene.h"
 #include "structures/Building.h"
 #include "util/PanelConnector.h"
 

@@ -1,7 +1,7 @@
 #include "structures/TemporaryBuilding.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
+#include "island/GameScene.h"
 
 namespace structures {
 

@@ -1,9 +1,9 @@
 #include "structures/TemporaryDelete.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "factories/PanelFactory.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "structures/Building.h"
 #include "structures/Plant.h"
 #include "structures/Road.h"

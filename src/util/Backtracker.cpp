@@ -1,7 +1,7 @@
 #include "util/Backtracker.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
+#include "island/GameScene.h"
 #include "structures/Building.h"
 
 #include <algorithm>

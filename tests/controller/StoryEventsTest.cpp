@@ -1,9 +1,9 @@
 #include "controller/StoryEvents.h"
 
-#include "MainMenuScene.h"
-#include "SaveAndLoad.h"
 #include "hud/windows/QuestWindow.h"
+#include "menu/MainMenuScene.h"
 #include "quest/QuestListEntry.h"
+#include "saves/SaveAndLoad.h"
 #include "support/NewGameTest.h"
 
 #include <set>

@@ -1,4 +1,4 @@
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "pools/ItemPool.h"
 #include "support/GameTest.h"

@@ -1,11 +1,11 @@
 // Takes each input as the deciphered save file: lists its games, loads one, plays it and saves it again.
 // run.sh beside this file builds and starts it.
 
-#include "GameScene.h"
-#include "SaveText.h"
 #include "controller/RoundTimer.h"
 #include "engine/Director.h"
+#include "island/GameScene.h"
 #include "replay/FullIsland.h"
+#include "saves/SaveText.h"
 #include "support/SaveFile.h"
 #include "util/Xml.h"
 

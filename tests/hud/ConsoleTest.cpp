@@ -1,6 +1,4 @@
-#include "GameScene.h"
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "controller/RoundTimer.h"
 #include "creatures/Pirate.h"
 #include "creatures/Ship.h"
@@ -8,6 +6,8 @@
 #include "hud/windows/BuildMenu.h"
 #include "hud/windows/QuestWindow.h"
 #include "hud/windows/tacticsMap/TacticsMap.h"
+#include "island/GameScene.h"
+#include "saves/SaveAndLoad.h"
 #include "support/NewGameTest.h"
 
 namespace {

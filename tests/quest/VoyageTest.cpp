@@ -1,7 +1,6 @@
 // Whole quests, played by taps.
 
-#include "BattleScene.h"
-#include "SaveAndLoad.h"
+#include "battle/BattleScene.h"
 #include "controller/StoryEvents.h"
 #include "creatures/Ship.h"
 #include "hud/QuestProgressBar.h"
@@ -10,6 +9,7 @@
 #include "hud/windows/tacticsMap/TacticsMap.h"
 #include "quest/Quest.h"
 #include "quest/QuestListEntry.h"
+#include "saves/SaveAndLoad.h"
 #include "support/QuestTest.h"
 
 namespace {

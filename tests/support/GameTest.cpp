@@ -1,7 +1,7 @@
 #include "support/GameTest.h"
 
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
+#include "saves/SaveAndLoad.h"
 
 #include <algorithm>
 

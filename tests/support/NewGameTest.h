@@ -1,11 +1,11 @@
 #pragma once
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "hud/InfoMessage.h"
 #include "hud/MainHUD.h"
 #include "hud/controls/Button.h"
+#include "island/GameScene.h"
 #include "support/GameTest.h"
 #include "support/Readings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "hud/InfoMessage.h"
 #include "hud/MainHUD.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
-#include "WriteReadEncryptUtils.h"
+#include "app/Shortcuts.h"
 #include "replay/Driver.h"
+#include "saves/SaveAndLoad.h"
+#include "saves/WriteReadEncryptUtils.h"
 
 /// The running game's save file, as plain text.
 namespace saveFile {

@@ -1,11 +1,11 @@
 #include "autoplay/Crew.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "creatures/Ship.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/InventoryWindow.h"
+#include "island/GameScene.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "autoplay/Player.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "autoplay/Screens.h"
 #include "autoplay/Timeline.h"
 #include "autoplay/Wishes.h"
@@ -9,6 +8,7 @@
 #include "creatures/Pirate.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/QuestWindow.h"
+#include "island/GameScene.h"
 #include "quest/QuestListEntry.h"
 #include "structures/Road.h"
 

@@ -1,10 +1,10 @@
 #include "autoplay/Playthrough.h"
 
-#include "WriteReadEncryptUtils.h"
 #include "autoplay/Player.h"
 #include "autoplay/Request.h"
 #include "autoplay/Screens.h"
 #include "autoplay/Timeline.h"
+#include "saves/WriteReadEncryptUtils.h"
 #include "util/Utils.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 // The main menu, the windows that come up by themselves, and the HUD's own buttons.
 #include "autoplay/Screens.h"
 
-#include "BattleScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/TextureRegion.h"
+#include "app/Shortcuts.h"
+#include "battle/BattleScene.h"
 #include "engine/Platform.h"
 #include "hud/MainHUD.h"
 #include "hud/controls/Button.h"

@@ -1,10 +1,10 @@
 // The build menu and its cursors.
 #include "autoplay/Screens.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/BuildMenu.h"
+#include "island/GameScene.h"
 #include "replay/Landmarks.h"
 #include "structures/TemporaryBuilding.h"
 

@@ -1,13 +1,13 @@
 // The windows that list offers, pirates, items and events.
 #include "autoplay/Screens.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "event/Event.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/InventoryWindow.h"
 #include "hud/windows/QuestWindow.h"
+#include "island/GameScene.h"
 #include "quest/QuestListEntry.h"
 #include "replay/Landmarks.h"
 

@@ -1,7 +1,6 @@
 #include "autoplay/Timeline.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "autoplay/Hands.h"
 #include "autoplay/Wishes.h"
 #include "controller/RoundTimer.h"
@@ -9,6 +8,7 @@
 #include "engine/Platform.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/QuestWindow.h"
+#include "island/GameScene.h"
 #include "quest/QuestListEntry.h"
 
 #include <algorithm>

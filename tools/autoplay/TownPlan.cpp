@@ -1,7 +1,7 @@
 #include "autoplay/TownPlan.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
+#include "island/GameScene.h"
 #include "structures/Plant.h"
 #include "structures/Road.h"
 #include "util/PanelConnector.h"

@@ -1,8 +1,8 @@
 #include "bench/Island.h"
 
-#include "GameScene.h"
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
+#include "island/GameScene.h"
+#include "saves/SaveAndLoad.h"
 #include "structures/Road.h"
 
 #include <stdexcept>

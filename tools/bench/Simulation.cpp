@@ -1,16 +1,16 @@
 // The figures that need no window: a game year on the simulated clock, and saving.
 
-#include "GameScene.h"
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
-#include "WriteReadEncryptUtils.h"
+#include "app/Shortcuts.h"
 #include "bench/Figures.h"
 #include "bench/Island.h"
 #include "bench/Probes.h"
 #include "controller/RoundTimer.h"
+#include "island/GameScene.h"
 #include "replay/Driver.h"
 #include "replay/FullIsland.h"
 #include "replay/Landmarks.h"
+#include "saves/SaveAndLoad.h"
+#include "saves/WriteReadEncryptUtils.h"
 
 #include <cstdio>
 #include <filesystem>

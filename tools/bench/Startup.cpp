@@ -1,8 +1,6 @@
 // The figures that take a process each: the game runs in the desktop host, with its window, its pace and its sound.
 
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
-#include "SplashScreenScene.h"
+#include "app/Shortcuts.h"
 #include "bench/Figures.h"
 #include "bench/Island.h"
 #include "bench/Probes.h"
@@ -12,6 +10,8 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Platform.h"
+#include "menu/SplashScreenScene.h"
+#include "saves/SaveAndLoad.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "replay/Driver.h"
 
-#include "GameApplication.h"
+#include "app/GameApplication.h"
 #include "engine/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Files.h"

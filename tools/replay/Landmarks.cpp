@@ -1,10 +1,10 @@
 #include "replay/Landmarks.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/BuildMenu.h"
 #include "hud/windows/ItemList.h"
+#include "island/GameScene.h"
 
 namespace replay {
 

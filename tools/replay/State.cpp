@@ -1,9 +1,9 @@
 #include "replay/State.h"
 
-#include "BosunvaleActivity.h"
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/BosunvaleActivity.h"
+#include "app/Shortcuts.h"
 #include "controller/RoundTimer.h"
+#include "island/GameScene.h"
 
 namespace replay {
 

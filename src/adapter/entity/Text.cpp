@@ -1,6 +1,6 @@
 #include "adapter/entity/Text.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 
 namespace {
 

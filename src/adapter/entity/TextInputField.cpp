@@ -1,6 +1,6 @@
 #include "adapter/entity/TextInputField.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #include "adapter/widgets/UIButton.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 
 namespace {
 

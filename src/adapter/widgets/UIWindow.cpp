@@ -1,8 +1,8 @@
 #include "adapter/widgets/UIWindow.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
 #include "adapter/entity/scene/Scene.h"
+#include "app/Shortcuts.h"
 #include "balloon/TipBalloonManager.h"
 
 #include <algorithm>

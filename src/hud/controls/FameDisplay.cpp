@@ -1,9 +1,9 @@
 #include "hud/controls/FameDisplay.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 #include "engine/Platform.h"
+#include "island/GameScene.h"
 #include "pools/IconPool.h"
 
 namespace hud::controls {

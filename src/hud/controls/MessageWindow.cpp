@@ -1,8 +1,8 @@
 #include "hud/controls/MessageWindow.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
 #include "adapter/entity/TiledSprite.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 #include "hud/MainHUD.h"
 

@@ -1,7 +1,7 @@
 #include "hud/controls/UnlockedItem.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 
 namespace hud::controls {
 namespace {

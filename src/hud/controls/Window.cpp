@@ -1,7 +1,7 @@
 #include "hud/controls/Window.h"
 
-#include "Shortcuts.h"
 #include "adapter/widgets/UIWindow.h"
+#include "app/Shortcuts.h"
 #include "pools/IconPool.h"
 
 namespace hud::controls {

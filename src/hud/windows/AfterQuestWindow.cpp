@@ -1,6 +1,6 @@
 #include "hud/windows/AfterQuestWindow.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Ship.h"
 #include "event/Event.h"
 #include "factories/PanelFactory.h"

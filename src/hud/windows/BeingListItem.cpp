@@ -1,8 +1,8 @@
 #include "hud/windows/BeingListItem.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
 #include "adapter/widgets/UIWindow.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "hud/IconSet.h"
 

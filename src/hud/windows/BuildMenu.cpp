@@ -1,11 +1,11 @@
 // The build menu's catalogue: its layout, its pages, what is unlocked, and the details of the selected entry.
 #include "hud/windows/BuildMenu.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "factories/PanelFactory.h"
 #include "hud/IconSet.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "pools/IconPool.h"
 #include "structures/Building.h"
 #include "structures/Plant.h"

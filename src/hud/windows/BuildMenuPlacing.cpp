@@ -1,13 +1,13 @@
 // The build menu's touches: choosing a piece, placing it, deleting one, and the refund.
 #include "hud/windows/BuildMenu.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "engine/Actions.h"
 #include "engine/Platform.h"
 #include "factories/PanelFactory.h"
 #include "hud/FlyingAmount.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "structures/Building.h"
 #include "structures/Road.h"
 #include "structures/TemporaryDelete.h"

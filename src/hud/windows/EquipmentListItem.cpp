@@ -1,7 +1,7 @@
 #include "hud/windows/EquipmentListItem.h"
 
-#include "Shortcuts.h"
 #include "adapter/widgets/UIWindow.h"
+#include "app/Shortcuts.h"
 #include "hud/windows/ItemList.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #include "hud/windows/EventListItem.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
 #include "adapter/widgets/UIWindow.h"
+#include "app/Shortcuts.h"
 #include "event/Event.h"
+#include "island/GameScene.h"
 
 EventListItem::EventListItem(const Shared<event::Event>& event) : UIButton(0, 0, "singleListItem.png"), event(event) {
     setSelectColor(UIWindow::LIST_ITEM_SELECT_COLOR);

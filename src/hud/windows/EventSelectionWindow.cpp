@@ -1,11 +1,11 @@
 #include "hud/windows/EventSelectionWindow.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "event/Event.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/EventListItem.h"
 #include "hud/windows/EventSummaryWindow.h"
+#include "island/GameScene.h"
 #include "pools/EventPool.h"
 
 EventSelectionWindow::EventSelectionWindow(Scene* scene) : UIWindow(scene) {

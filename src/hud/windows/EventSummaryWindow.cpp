@@ -1,8 +1,8 @@
 #include "hud/windows/EventSummaryWindow.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
 #include "adapter/entity/TiledSprite.h"
+#include "app/Shortcuts.h"
 #include "balloon/TipBalloonManager.h"
 #include "engine/Actions.h"
 #include "engine/Fireworks.h"

@@ -1,12 +1,12 @@
 #include "hud/windows/HelpWindow.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "factories/PanelFactory.h"
 #include "hud/IconSet.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/HelpWindowButton.h"
+#include "island/GameScene.h"
 #include "structures/Building.h"
 
 #include <span>

@@ -1,10 +1,10 @@
 #include "hud/windows/HighscoreCalculationWindow.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "actions/IInfiniteAction.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "pools/IconPool.h"
 
 namespace hud::windows {

@@ -1,8 +1,8 @@
 #include "hud/windows/InfoWindow.h"
 
-#include "MainMenuScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
+#include "menu/MainMenuScene.h"
 
 namespace hud::windows {
 namespace {

@@ -1,9 +1,9 @@
 #include "hud/windows/InventoryPirateSelectionWindow.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/BeingListItem.h"
+#include "island/GameScene.h"
 
 InventoryPirateSelectionWindow::InventoryPirateSelectionWindow(Scene* scene) : UIWindow(scene) {
     addButtonBelowList(203, "cancel_button.png", [this] { cancelCallback(); });

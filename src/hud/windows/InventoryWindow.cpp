@@ -1,6 +1,6 @@
 #include "hud/windows/InventoryWindow.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "balloon/TipBalloonManager.h"
 #include "creatures/Pirate.h"
 #include "hud/MainHUD.h"

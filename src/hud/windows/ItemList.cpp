@@ -1,6 +1,6 @@
 #include "hud/windows/ItemList.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 
 namespace itemList {
 

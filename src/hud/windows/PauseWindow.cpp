@@ -1,9 +1,9 @@
 #include "hud/windows/PauseWindow.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/modifier/Modifiers.h"
 #include "adapter/widgets/UIWindow.h"
+#include "app/Shortcuts.h"
+#include "island/GameScene.h"
 
 namespace hud::windows {
 namespace {

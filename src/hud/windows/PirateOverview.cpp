@@ -1,7 +1,7 @@
 #include "hud/windows/PirateOverview.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "hud/IconSet.h"
 #include "hud/windows/PirateStatIcon.h"

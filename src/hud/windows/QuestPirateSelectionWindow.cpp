@@ -1,12 +1,12 @@
 #include "hud/windows/QuestPirateSelectionWindow.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "creatures/Ship.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/BeingListItem.h"
+#include "island/GameScene.h"
 #include "quest/QuestListEntry.h"
 
 QuestPirateSelectionWindow::QuestPirateSelectionWindow(Scene* scene)

@@ -1,14 +1,14 @@
 #include "hud/windows/QuestRewardWindow.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
 #include "adapter/widgets/UIWindow.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "engine/Actions.h"
 #include "engine/Platform.h"
 #include "hud/IconSet.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "pools/IconPool.h"
 #include "pools/ItemPool.h"
 

@@ -1,9 +1,9 @@
 #include "hud/windows/QuestWindow.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "balloon/TipBalloonManager.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "quest/QuestListEntry.h"
 
 namespace hud::windows {

@@ -1,11 +1,11 @@
 #include "hud/windows/ShopWindow.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/InventoryWindow.h"
 #include "hud/windows/ItemList.h"
 #include "hud/windows/ShopListItem.h"
+#include "island/GameScene.h"
 
 namespace {
 

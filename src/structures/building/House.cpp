@@ -1,6 +1,6 @@
 #include "structures/building/House.h"
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 
 namespace structures::building {
 

@@ -1,7 +1,7 @@
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "controller/StoryEvents.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "support/GameTest.h"
 
 using FinalScoreTest = GameTest;

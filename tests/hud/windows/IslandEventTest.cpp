@@ -1,9 +1,9 @@
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "engine/Fireworks.h"
 #include "event/Event.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "pools/EventPool.h"
 #include "support/NewGameTest.h"
 

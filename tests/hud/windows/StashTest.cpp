@@ -1,13 +1,13 @@
-#include "GameScene.h"
-#include "SaveAndLoad.h"
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/EquipmentListItem.h"
 #include "hud/windows/tacticsMap/TacticsGridSquare.h"
 #include "hud/windows/tacticsMap/TacticsMap.h"
+#include "island/GameScene.h"
 #include "pools/ItemPool.h"
+#include "saves/SaveAndLoad.h"
 #include "support/NewGameTest.h"
 
 #include <map>

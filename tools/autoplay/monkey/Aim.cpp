@@ -1,12 +1,12 @@
 #include "autoplay/monkey/Aim.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "autoplay/monkey/Dice.h"
 #include "autoplay/monkey/Sights.h"
 #include "hud/MainHUD.h"
 #include "hud/controls/Button.h"
 #include "hud/windows/BuildMenu.h"
+#include "island/GameScene.h"
 #include "replay/Landmarks.h"
 #include "structures/TemporaryBuilding.h"
 

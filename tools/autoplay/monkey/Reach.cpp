@@ -1,13 +1,13 @@
 #include "autoplay/monkey/Reach.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "autoplay/monkey/Sights.h"
 #include "controller/RoundTimer.h"
 #include "creatures/Pirate.h"
 #include "engine/TextField.h"
 #include "event/Event.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "replay/State.h"
 
 #include <iomanip>

@@ -1,13 +1,13 @@
 #include "autoplay/monkey/Rescue.h"
 
-#include "GameScene.h"
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "autoplay/Screens.h"
 #include "autoplay/monkey/Sights.h"
 #include "controller/RoundTimer.h"
 #include "creatures/Pirate.h"
 #include "engine/TextField.h"
 #include "hud/MainHUD.h"
+#include "island/GameScene.h"
 #include "replay/Json.h"
 #include "replay/Landmarks.h"
 

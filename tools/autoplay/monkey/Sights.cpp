@@ -1,15 +1,15 @@
 #include "autoplay/monkey/Sights.h"
 
-#include "GameScene.h"
-#include "MainMenuScene.h"
-#include "Shortcuts.h"
 #include "adapter/widgets/UIWindow.h"
+#include "app/Shortcuts.h"
 #include "hud/MainHUD.h"
 #include "hud/controls/Window.h"
 #include "hud/windows/BuildMenu.h"
 #include "hud/windows/InfoWindow.h"
 #include "hud/windows/PauseWindow.h"
 #include "hud/windows/QuestRewardWindow.h"
+#include "island/GameScene.h"
+#include "menu/MainMenuScene.h"
 #include "replay/Landmarks.h"
 #include "replay/State.h"
 

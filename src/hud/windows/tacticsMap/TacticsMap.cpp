@@ -2,8 +2,8 @@
 
 #include "hud/windows/tacticsMap/TacticsMap.h"
 
-#include "Shortcuts.h"
 #include "adapter/entity/Text.h"
+#include "app/Shortcuts.h"
 #include "balloon/TipBalloonManager.h"
 #include "creatures/Pirate.h"
 #include "engine/Actions.h"

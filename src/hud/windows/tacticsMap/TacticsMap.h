@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BosunvaleActivity.h"
 #include "adapter/widgets/UIWindow.h"
+#include "app/BosunvaleActivity.h"
 #include "quest/BattleScenario.h"
 
 class TacticsGridSquare;

@@ -1,6 +1,6 @@
 // Lifting, dragging and dropping a pirate.
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "balloon/TipBalloonManager.h"
 #include "creatures/Pirate.h"
 #include "hud/MainHUD.h"

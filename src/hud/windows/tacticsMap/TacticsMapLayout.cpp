@@ -1,6 +1,6 @@
 // Who stands where.
 
-#include "Shortcuts.h"
+#include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "engine/Actions.h"
 #include "hud/windows/tacticsMap/TacticsGridSquare.h"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "adapter/widgets/UIWindow.h"
+#include "saves/GameSave.h"
+
+class MainMenuScene;
+
+/// Pages through the saved games, and loads the manual or the automatic slot of one.
+class LoadGameWindow : public UIWindow {
+public:
+    explicit LoadGameWindow(MainMenuScene* menu);
+
+    /// Reads the save file, and opens on the game that was saved last.
+    void show() override;
+
+private:
+    class SaveButton;
+
+    void addFlashers();
+    void showSave();
+    void showNoSaves();
+    void setTitle(int index, int count);
+    void setNames(const std::string& first, const std::string& second);
+    void scrollLeft() { scrollBy(-1); }
+    void scrollRight() { scrollBy(1); }
+    void scrollBy(int step);
+    void selectAutoSaveCallback() { select(&GameSavePair::autoSave); }
+    void selectManualSaveCallback() { select(&GameSavePair::manualSave); }
+    void select(GameSave GameSavePair::*slot);
+    void cancelCallback();
+
+    MainMenuScene* menu = nullptr;
+    Shared<Text> title;
+    Shared<Text> names;
+    Shared<SaveButton> manualButton;
+    Shared<SaveButton> autoButton;
+    std::vector<GameSavePair> games;
+    int current = 0;
+};

@@ -1,0 +1,90 @@
+#include "menu/SplashScreenScene.h"
+
+#include "app/Shortcuts.h"
+#include "engine/Actions.h"
+#include "engine/ColorLayer.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Picture.h"
+#include "menu/MainMenuScene.h"
+
+using namespace engine::actions;
+
+namespace {
+
+/// Made of bare engine nodes: the first one is shown before there is a hub.
+class SplashScreenLayer : public engine::ColorLayer {
+public:
+    SplashScreenLayer() {
+        const engine::Rect screen{0, 0, designSize.width, designSize.height};
+        addPicture("battleFieldShipBack.png", screen, false);
+        addPicture("mainMenuBackgroundLayer1.png", screen, true);
+        addPicture("mainMenuBackgroundLayer2.png", titlePictureArea(), true);
+
+        const float scale = engine::director().getScreenScale();
+        const auto label = std::make_shared<engine::Label>(
+            localized("loadingApplication"),
+            engine::TextStyle{.font = fonts().getFont(pools::Fonts::handLetteredFile), .size = 42 * scale, .box = {}});
+        label->setPosition({screenCenter.x, visibleArea().bottom() - 10});
+        label->setAnchor({0.5f, 0});
+        label->setScale({1 / scale, -1 / scale});
+        addChild(label);
+    }
+
+private:
+    void addPicture(const std::string& file, const engine::Rect& area, bool smooth) {
+        const auto shown = std::make_shared<engine::Picture>(file);
+        const engine::Size size = shown->getSize();
+        shown->setPosition({area.x, area.y});
+        shown->setScale({area.width / std::max(size.width, 1.f), area.height / std::max(size.height, 1.f)});
+        shown->setSmooth(smooth);
+        addChild(shown);
+    }
+};
+
+} // namespace
+
+engine::Rect titlePictureArea() {
+    constexpr engine::Size pictureSize{647, 606};
+    const float height = visibleArea().height - 70;
+    const float width = height * pictureSize.width / pictureSize.height;
+    return {screenCenter.x - width / 2, visibleArea().y + 10, width, height};
+}
+
+std::shared_ptr<SplashScreenScene> SplashScreenScene::create(SceneToLoad sceneToLoad) {
+    auto scene = std::make_shared<SplashScreenScene>(sceneToLoad);
+    scene->init();
+    return scene;
+}
+
+void SplashScreenScene::init() {
+    addChild(std::make_shared<SplashScreenLayer>());
+    if (sceneToLoad == SCENE_MAIN_MENU)
+        run(sequence(call([this] { createMenuScene(); }), call([this] { splashDone(); })));
+    else if (sceneToLoad == SCENE_NEW_GAME)
+        run(call([this] { createNewGame(); }));
+    else
+        run(call([this] { createLoadGame(); }));
+}
+
+void SplashScreenScene::setNewGameOptions(bool male, const std::string& island, const std::string& pirate) {
+    isMale = male;
+    islandName = island;
+    pirateName = pirate;
+}
+
+void SplashScreenScene::createMenuScene() {
+    menuScene = MainMenuScene::scene();
+}
+
+void SplashScreenScene::splashDone() {
+    engine::director().replaceScene(menuScene);
+}
+
+void SplashScreenScene::createNewGame() const {
+    hub().startNewGame(isMale, islandName, pirateName);
+}
+
+void SplashScreenScene::createLoadGame() const {
+    hub().loadGame(savedGame);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "saves/GameSave.h"
+#include "util/Singleton.h"
+
+#include <memory>
+#include <vector>
+
+class TiXmlDocument;
+class TiXmlElement;
+
+/// The saved games: one document of up to five games, each with an automatic and a manual slot.
+/// Every operation reads the file afresh. The sources are split by topic: the document, writing, reading and listing.
+class SaveAndLoad : public Singleton<SaveAndLoad> {
+public:
+    SaveAndLoad() : Singleton(this) {}
+
+    /// Writes the running game. A failure leaves the saved games as they were and is told in a bottle message.
+    bool save(bool isAuto);
+
+    /// Both fill the hub's island and HUD. A slot without content starts a new game.
+    void loadNewGame();
+    void loadFromFile(const GameSave& save);
+
+    /// In the order of the file.
+    static std::vector<GameSavePair> getSaveList();
+    /// The smallest id that no saved game has.
+    static int getNewGameID();
+    /// The finished slot with the best score; false, with `out` untouched, when there is none.
+    static bool getHighscoreGameInfo(GameSave& out);
+    /// 0 without saves.
+    static std::int64_t getOldestSaveTimeStampSeconds();
+
+    /// Only an empty root when the file is absent, unreadable or damaged.
+    static std::unique_ptr<TiXmlDocument> getSaveDocument();
+    /// Makes the group and the slot when they are missing; a sixth game takes the oldest game's group.
+    static TiXmlElement* getSaveElement(TiXmlElement* root, const GameSave& key);
+
+private:
+    static const char* slotName(bool isAuto) { return isAuto ? "auto" : "manual"; }
+    static std::unique_ptr<TiXmlDocument> getDocumentToRewrite();
+    static TiXmlElement* makeNewSave(TiXmlElement* root, const GameSave& key);
+
+    bool writeGame(bool isAuto);
+    static void writeSlot(TiXmlElement* slot);
+    static void load(const TiXmlElement* slot);
+
+    static std::vector<GameSavePair> listGames(const TiXmlDocument& document);
+    static int findFreeId(const TiXmlDocument& document);
+    static GameSavePair getSaveInfo(const TiXmlElement* group);
+    static void loadGameData(const TiXmlElement* slot, GameSave& save);
+    static void loadGameStatistics(const TiXmlElement* slot, GameStatistics& statistics);
+    static void saveGameStatistics(TiXmlElement* slot, const GameStatistics& statistics);
+
+    /// -1 until a game is started or loaded.
+    int currentGameId = -1;
+    /// False until a new game's first save, which settles its id.
+    bool isInFile = false;
+};

@@ -1,0 +1,114 @@
+#include "saves/SaveAndLoad.h"
+
+#include "util/Saveable.h"
+#include "util/Utils.h"
+#include "util/Xml.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+namespace {
+
+struct Counter {
+    const char* key;
+    unsigned (GameStatistics::*get)() const;
+    void (GameStatistics::*set)(unsigned);
+};
+
+constexpr Counter counters[] = {
+    {"TotalGoldEarned", &GameStatistics::getTotalGoldEarned, &GameStatistics::setTotalGoldEarned},
+    {"TotalFame", &GameStatistics::getTotalFame, &GameStatistics::setTotalFame},
+    {"UniqueBuildingsCount", &GameStatistics::getUniqueBuildingsCount, &GameStatistics::setUniqueBuildingsCount},
+    {"DefeatedEnemiesCount", &GameStatistics::getDefeatedEnemiesCount, &GameStatistics::setDefeatedEnemiesCount},
+    {"GatheredItemsCount", &GameStatistics::getGatheredItemsCount, &GameStatistics::setGatheredItemsCount},
+    {"QuestsDoneCount", &GameStatistics::getQuestsDoneCount, &GameStatistics::setQuestsDoneCount},
+    {"WeeksPassed", &GameStatistics::getWeeksPassed, &GameStatistics::setWeeksPassed},
+};
+
+} // namespace
+
+void SaveAndLoad::saveGameStatistics(TiXmlElement* slot, const GameStatistics& statistics) {
+    for (const Counter& counter : counters)
+        Saveable::addXMLVariable(slot, counter.key, static_cast<int>((statistics.*counter.get)()));
+}
+
+void SaveAndLoad::loadGameStatistics(const TiXmlElement* slot, GameStatistics& statistics) {
+    for (const Counter& counter : counters)
+        (statistics.*counter.set)(static_cast<unsigned>(xml::readInt(slot, counter.key)));
+}
+
+void SaveAndLoad::loadGameData(const TiXmlElement* slot, GameSave& save) {
+    save.money = xml::readInt(slot, "Money");
+    save.islandName = xml::readText(slot, "IslandName");
+    save.pirateName = xml::readText(slot, "PirateName");
+    save.month = xml::readInt(slot, "Month");
+    save.week = xml::readInt(slot, "Week");
+    save.year = xml::readInt(slot, "Year");
+    save.isGameFinished = Saveable::getXMLVariable<bool>(slot, "IsGameFinished");
+    save.realLifeDate = Saveable::getXMLVariable<long>(slot, "RealLifeDate");
+    save.pirateCount = static_cast<int>(xml::children(xml::child(slot, "Pirates")).size());
+}
+
+GameSavePair SaveAndLoad::getSaveInfo(const TiXmlElement* group) {
+    const auto summarize = [group](bool isAuto) {
+        const TiXmlElement* slot = xml::child(group, slotName(isAuto));
+        const char* id = group->Attribute("id");
+        GameSave save;
+        save.gameId = id ? parseInt(id) : 0;
+        save.isAuto = isAuto;
+        save.exists = slot != nullptr;
+        loadGameData(slot, save);
+        loadGameStatistics(slot, save.statistics);
+        return save;
+    };
+    return {summarize(true), summarize(false)};
+}
+
+std::vector<GameSavePair> SaveAndLoad::getSaveList() {
+    return listGames(*getSaveDocument());
+}
+
+std::vector<GameSavePair> SaveAndLoad::listGames(const TiXmlDocument& document) {
+    std::vector<GameSavePair> games;
+    for (const TiXmlElement* group : xml::children(document.RootElement())) {
+        GameSavePair game = getSaveInfo(group);
+        if (group->Attribute("id") && (game.autoSave.exists || game.manualSave.exists))
+            games.push_back(std::move(game));
+    }
+    return games;
+}
+
+int SaveAndLoad::getNewGameID() {
+    return findFreeId(*getSaveDocument());
+}
+
+int SaveAndLoad::findFreeId(const TiXmlDocument& document) {
+    std::set<int> taken;
+    for (const GameSavePair& game : listGames(document))
+        taken.insert(game.autoSave.gameId);
+    int id = 0;
+    while (taken.contains(id))
+        ++id;
+    return id;
+}
+
+bool SaveAndLoad::getHighscoreGameInfo(GameSave& out) {
+    unsigned best = 0;
+    for (const GameSavePair& game : getSaveList())
+        for (const GameSave* save : {&game.manualSave, &game.autoSave})
+            if (save->isGameFinished && save->statistics.calculateHighscore() > best) {
+                best = save->statistics.calculateHighscore();
+                out = *save;
+            }
+    return best > 0;
+}
+
+std::int64_t SaveAndLoad::getOldestSaveTimeStampSeconds() {
+    std::optional<std::int64_t> oldest;
+    for (const GameSavePair& game : getSaveList())
+        for (const GameSave* save : {&game.manualSave, &game.autoSave})
+            if (save->exists)
+                oldest = std::min(oldest.value_or(save->realLifeDate), save->realLifeDate);
+    return oldest.value_or(0);
+}

@@ -1,0 +1,65 @@
+#include "saves/WriteReadEncryptUtils.h"
+
+#include "app/Analytics.h"
+#include "app/Shortcuts.h"
+#include "engine/Files.h"
+#include "engine/Platform.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t keyLength = 60;
+constexpr std::size_t bytesPerKilobyte = 1000;
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+} // namespace
+
+WriteReadEncryptUtils::WriteReadEncryptUtils() : Singleton(this), key(resources().getNumberString("saveKey")) {}
+
+bool WriteReadEncryptUtils::hasValidKey() const {
+    return key.size() == keyLength && std::ranges::all_of(key, isAsciiLetter);
+}
+
+std::string WriteReadEncryptUtils::encryptStream(std::string text) const {
+    if (!key.empty())
+        for (std::size_t i = 0; i < text.size(); ++i)
+            text[i] ^= key[i % key.size()];
+    return text;
+}
+
+std::string WriteReadEncryptUtils::getSavePath() {
+    return engine::files::writableDirectory();
+}
+
+bool WriteReadEncryptUtils::writeToDisc(const std::string& fileName, const std::string& text) const {
+    flurryLogParams("savesize", "KB", toString(text.size() / bytesPerKilobyte));
+    const std::string path = getSavePath() + fileName;
+    const bool written = engine::files::replace(path, encryptStream(text));
+    if (!written)
+        engine::logError("Cannot write the save file %s", path.c_str());
+    return written;
+}
+
+std::optional<std::string> WriteReadEncryptUtils::tryLoadFromDisc(const std::string& fileName) const {
+    const std::string path = getSavePath() + fileName;
+    if (!engine::files::exists(path))
+        return "";
+    if (std::optional<std::string> bytes = engine::files::read(path))
+        return encryptStream(std::move(*bytes));
+    engine::logError("Cannot read the save file %s", path.c_str());
+    return std::nullopt;
+}
+
+bool WriteReadEncryptUtils::moveAside(const std::string& fileName) {
+    const std::string path = getSavePath() + fileName;
+    const std::optional<std::string> copy = engine::files::moveAside(path, ".damaged");
+    if (copy)
+        engine::logError("The save file was damaged and has been moved to %s", copy->c_str());
+    else
+        engine::logError("The save file %s is damaged and cannot be moved aside", path.c_str());
+    return copy.has_value();
+}

@@ -1,0 +1,78 @@
+// The main menu's two windows onto the saved games.
+
+#include "island/GameScene.h"
+#include "support/SaveTest.h"
+
+namespace {
+
+using enum replay::MainMenuButton;
+using SavedGamesMenu = SaveTest;
+
+std::string slot(const char* kind, const std::string& name, int time, const std::string& more = "") {
+    return tag(kind,
+               tag("PirateName", "Ann") + tag("IslandName", name) + tag("RealLifeDate", std::to_string(time)) + more);
+}
+
+TEST_F(SavedGamesMenu, AGameClosedOnTheIslandGoesOnFromTheLoadWindow) {
+    startNewGame();
+    game().console("cha-ching 4321");
+    game().background();
+    const replay::State before = game().state();
+    const std::string ship = island().getShipType();
+
+    relaunch();
+    tapMainMenu(Load);
+    game().tapText(localized("loadGameManualSave"));
+    game().wait(1);
+    EXPECT_EQ(game().state().scene, "menu") << "there is no manual save";
+    game().tapText("$4321");
+    ASSERT_TRUE(game().waitUntil([this] { return game().state().scene == "island"; }, 1));
+    EXPECT_EQ(game().state().money, before.money);
+    EXPECT_EQ(game().state().buildings, before.buildings);
+    EXPECT_EQ(island().getShipType(), ship);
+    EXPECT_TRUE(game().waitUntil([&] { return game().state().weeks > before.weeks; }, 60));
+    EXPECT_EQ(savedIslands().size(), 1u);
+}
+
+TEST_F(SavedGamesMenu, TheLoadWindowOpensOnTheNewestGameAndPagesRound) {
+    tapMainMenu(Load);
+    game().tapPicture("scrollbarRight.png");
+    EXPECT_TRUE(game().showsText(localized("loadGameWindowTitle") + " 0/0"));
+    game().tapPicture(replay::backButton);
+
+    writeGroups(group(4, slot("auto", "One", 10)) + group(7, "") + group(0, slot("manual", "Two", 30)) +
+                group(2, slot("manual", "Renamed", 30) + slot("auto", "Three", 20)));
+    tapMainMenu(Load);
+    EXPECT_TRUE(game().showsText(localized("loadGameWindowTitle") + " 2/3"));
+    EXPECT_TRUE(game().showsText("Ann - Two"));
+    for (const auto& [arrow, names] : {std::pair{"scrollbarRight.png", "Ann - Three"},
+                                       {"scrollbarRight.png", "Ann - One"},
+                                       {"scrollbarLeft.png", "Ann - Three"}}) {
+        game().tapPicture(arrow);
+        EXPECT_TRUE(game().showsText(names)) << names;
+    }
+    game().tapText(localized("loadGameManualSave"));
+    game().wait(0.1);
+    EXPECT_EQ(island().getIslandName(), "Renamed");
+}
+
+TEST_F(SavedGamesMenu, TheHighscoreIsThatOfTheBestFinishedGame) {
+    const auto score = [](const char* finished, const char* gold) {
+        return tag("IsGameFinished", finished) + tag("TotalGoldEarned", gold) + tag("TotalFame", "500") +
+               tag("WeeksPassed", "100");
+    };
+    const std::string unfinished = group(0, slot("auto", "", 1, score("false", "900000")));
+    writeGroups(unfinished);
+    tapMainMenu(Highscores);
+    EXPECT_TRUE(game().showsText(localized("highscoreNoFinishedGame")));
+    game().tapPicture(replay::cancelButton);
+
+    writeGroups(unfinished +
+                group(1, slot("manual", "", 1, score("true", "11111")) + slot("auto", "", 1, score("true", "77777"))) +
+                group(2, slot("auto", "", 1, score("true", "22222"))));
+    tapMainMenu(Highscores);
+    EXPECT_TRUE(game().showsText("77777"));
+    EXPECT_FALSE(game().showsText(localized("highscoreNoFinishedGame")));
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+// Whatever happens to the disk or the process, no saved game is lost.
+
+#include "engine/Files.h"
+#include "hud/InfoMessage.h"
+#include "hud/MainHUD.h"
+#include "island/GameScene.h"
+#include "saves/LiteSave.h"
+#include "support/Readings.h"
+#include "support/SaveTest.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+/// While it lives, a write fails once the file has reached the size.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    sighandler_t handler = nullptr;
+    rlimit before{};
+};
+
+/// While it lives, a link to nowhere stands in the save file's place; permissions would not stop the superuser.
+class UnreadableFile {
+public:
+    UnreadableFile() {
+        fs::rename(saveFile::path(), hidden);
+        fs::create_symlink("nowhere", saveFile::path());
+    }
+    ~UnreadableFile() {
+        EXPECT_TRUE(fs::is_symlink(saveFile::path())) << "the unreadable file was replaced";
+        fs::rename(hidden, saveFile::path());
+    }
+
+private:
+    std::string hidden = saveFile::path() + ".hidden";
+};
+
+class SaveFile : public SaveTest {
+protected:
+    /// Runs the job in a copy of this process.
+    static pid_t spawn(const std::function<void()>& job) {
+        const pid_t child = fork();
+        if (child == 0) {
+            job();
+            _exit(0);
+        }
+        if (child < 0)
+            throw replay::Failure("cannot fork");
+        return child;
+    }
+};
+
+TEST_F(SaveFile, AKillAtAnyMomentLeavesEveryGame) {
+    beginGame("Other");
+    ASSERT_TRUE(save());
+    beginGame("Running");
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(save());
+    const auto duration = std::chrono::steady_clock::now() - start;
+
+    std::mt19937 random(1);
+    for (int kills = 0; kills < 200; ++kills) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = spawn([&] {
+            close(ready[1]);
+            for (;;)
+                save();
+        });
+        close(ready[1]);
+        char none = 0;
+        EXPECT_EQ(read(ready[0], &none, 1), 0);
+        close(ready[0]);
+        std::this_thread::sleep_for(duration * std::uniform_real_distribution(0.0, 3.0)(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_EQ(savedIslands(), (Names{"Other", "Running"})) << "after kill " << kills;
+    }
+    EXPECT_TRUE(save()) << "nothing that a kill leaves behind is in the way";
+    for (const auto& [id, name] : {std::pair{0, "Other"}, {1, "Running"}}) {
+        load(id);
+        EXPECT_EQ(island().getIslandName(), name);
+    }
+}
+
+TEST_F(SaveFile, TwoProgramsKeepEachOthersGames) {
+    constexpr int saves = 20;
+    beginGame();
+    const auto saveOften = [] {
+        for (int money = 1; money <= saves; ++money) {
+            island().setMoney(10000 + money);
+            save();
+        }
+    };
+    const pid_t child = spawn(saveOften);
+    saveOften();
+    waitpid(child, nullptr, 0);
+
+    const auto games = SaveAndLoad::getSaveList();
+    ASSERT_EQ(games.size(), 2u);
+    for (const GameSavePair& pair : games)
+        EXPECT_EQ(pair.autoSave.money, 10000 + saves);
+}
+
+TEST_F(SaveFile, AWriteThatFailsHalfWayIsToldAndKeepsTheOldFileAndTheDaysSave) {
+    beginGame();
+    ASSERT_TRUE(save());
+    const std::string before = saveFile::read();
+    {
+        const FileSizeLimit limit(before.size() / 2);
+        mainHud().buttonAction(hud::MainHUD::SAVE);
+    }
+    EXPECT_EQ(saveFile::read(), before);
+    EXPECT_TRUE(isAnnounced("bottleMessageSaveFailed"));
+    EXPECT_FALSE(isAnnounced("bottleMessageGameSaved"));
+
+    mainHud().buttonAction(hud::MainHUD::SAVE);
+    EXPECT_TRUE(isAnnounced("bottleMessageGameSaved"));
+    EXPECT_TRUE(SaveAndLoad::getSaveList().at(0).manualSave.exists);
+}
+
+TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    beginGame();
+    const Names damaged = {"<BosunvaleiOSSave><saveGroup id='0'>", "<anotherProgram/>", std::string(9, '\0')};
+    for (const std::string& text : damaged) {
+        saveFile::write(text);
+        EXPECT_TRUE(savedIslands().empty());
+        EXPECT_TRUE(save());
+        EXPECT_EQ(savedIslands(), Names{"Isle"});
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_EQ(WriteReadEncryptUtils::s_instance->loadFromDisc("pirateSave.bin.damaged" + std::to_string(i + 1)),
+                  damaged[i]);
+}
+
+TEST_F(SaveFile, AGameBegunWhileTheFileIsUnreadableOverwritesNoOther) {
+    beginGame("First");
+    ASSERT_TRUE(save());
+    {
+        const UnreadableFile unreadable;
+        EXPECT_FALSE(_isFirstRun());
+        beginGame("Second");
+        EXPECT_FALSE(save());
+        EXPECT_TRUE(isAnnounced("bottleMessageSaveFailed"));
+    }
+    EXPECT_TRUE(save());
+    EXPECT_TRUE(save(false));
+    EXPECT_EQ(savedIslands(), (Names{"First", "Second"}));
+
+    {
+        const UnreadableFile unreadable;
+        load(1);
+    }
+    island().setIslandName("Stand-in");
+    EXPECT_TRUE(save());
+    EXPECT_EQ(savedIslands(), (Names{"First", "Second", "Stand-in"}));
+}
+
+TEST_F(SaveFile, ASixthGameTakesThePlaceOfTheOldestAlsoAfter2038) {
+    const auto slot = [](const char* kind, const char* name, const char* time) {
+        return tag(kind, tag("IslandName", name) + tag("RealLifeDate", time));
+    };
+    writeGroups(group(0, slot("auto", "2040", "2210000000")) +
+                group(1, slot("auto", "Old auto", "10") + slot("manual", "Old auto", "900")) +
+                group(3, slot("auto", "Oldest", "500") + slot("manual", "Oldest", "20")) +
+                group(4, slot("manual", "As old", "500")) + group(5, slot("auto", "Newer", "600")));
+    beginGame("Sixth");
+    ASSERT_TRUE(save(false));
+
+    EXPECT_EQ(savedIslands(), (Names{"2040", "Old auto", "Sixth", "As old", "Newer"}));
+    EXPECT_EQ(SaveAndLoad::getSaveList().at(2).manualSave.gameId, 2);
+}
+
+TEST_F(SaveFile, TheFileIsTheTextUnderTheKeyOfTheSettings) {
+    const std::string key = resources().getNumberString("saveKey");
+    const std::string text = key + key.substr(0, 1) + char(key[1] ^ 1);
+    saveFile::write(text);
+    EXPECT_EQ(engine::files::read(saveFile::path()), std::string(61, '\0') + '\1');
+    EXPECT_EQ(saveFile::read(), text);
+}
+
+} // namespace

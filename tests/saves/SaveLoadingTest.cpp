@@ -1,0 +1,153 @@
+// A loaded game is the game that was saved, and a slot that no game would write still gives one that can be played.
+
+#include "balloon/TipBalloonManager.h"
+#include "controller/RoundTimer.h"
+#include "creatures/Pirate.h"
+#include "hud/MainHUD.h"
+#include "island/GameScene.h"
+#include "quest/Quest.h"
+#include "quest/QuestGenerator.h"
+#include "quest/QuestListEntry.h"
+#include "replay/FullIsland.h"
+#include "structures/Building.h"
+#include "support/SaveTest.h"
+#include "util/Backtracker.h"
+
+#include <sstream>
+
+namespace {
+
+const std::string pirateName = "\"Ann\" <O'Hara> 100%s";
+const std::string islandName = "海賊島 & %islandName";
+
+std::string object(const std::string& type, const std::string& record) {
+    return "<element type='" + type + "'>" + record + "</element>";
+}
+
+std::string cell(int row, int column) {
+    return tag("gridIndex", tag("a", std::to_string(row)) + tag("b", std::to_string(column)));
+}
+
+class Loading : public SaveTest {
+protected:
+    /// Less what is not restored: the time, and who lives where.
+    static std::string saveAndRead() {
+        EXPECT_TRUE(save());
+        std::istringstream document(saveFile::read());
+        std::string kept;
+        for (std::string line; std::getline(document, line);)
+            if (line.find("<RealLifeDate") == line.npos && line.find("<residentName") == line.npos)
+                kept += line + '\n';
+        return kept;
+    }
+
+    void expectRoundTrip() {
+        const std::string first = saveAndRead();
+        relaunch();
+        load();
+        EXPECT_EQ(island().getAlterEgoName(), pirateName);
+        EXPECT_EQ(island().getIslandName(), islandName);
+        EXPECT_EQ(saveAndRead(), first);
+    }
+
+    void loadSlot(const std::string& content) {
+        writeGroups(group(0, tag("auto", content)));
+        load();
+    }
+};
+
+TEST_F(Loading, ANewGameComesBackAsItWas) {
+    beginGame(islandName, pirateName);
+    dismissStory();
+    expectRoundTrip();
+}
+
+TEST_F(Loading, AFullIslandComesBackAsItWas) {
+    replay::startFullIsland(game(), pirateName, islandName);
+    int built = 0;
+    for (const auto& row : island().getGrid())
+        for (const auto& panel : row) {
+            EXPECT_FALSE(panel->isDummy() && panel->hasConstructibleSurface());
+            built += !panel->isDummy();
+        }
+    EXPECT_GE(built, 96);
+    ASSERT_EQ(island().getPirates().size(), 13u);
+    EXPECT_TRUE(std::ranges::all_of(island().getPirates(), &creatures::Pirate::hasHome));
+
+    TipBalloonManager::s_instance->addShownTip("tip-inventory-window");
+    ASSERT_TRUE(game().waitUntil([this] { return game().state().weeks == 1; }, 120));
+    game().wait(6);
+    expectRoundTrip();
+
+    for (const auto& building : island().getBuildings())
+        EXPECT_FALSE(util::Backtracker::backTrack(island().getBuildings().front(), building).empty());
+    EXPECT_TRUE(game().waitUntil([this] { return game().state().weeks == 2; }, 120));
+}
+
+TEST_F(Loading, TipsBelongToOneGame) {
+    beginGame();
+    TipBalloonManager::s_instance->addShownTip("seen");
+    ASSERT_TRUE(save());
+    load();
+    EXPECT_EQ(std::ranges::count(TipBalloonManager::s_instance->getShownTips(), "seen"), 1);
+    beginGame();
+    EXPECT_EQ(std::ranges::count(TipBalloonManager::s_instance->getShownTips(), "seen"), 0);
+}
+
+TEST_F(Loading, WhatCannotBeIsLeftOutOrBroughtIntoRange) {
+    const std::string tavern = tag("id", structures::Building::tavernId);
+    loadSlot(tag("Roads", object("Road", cell(10, 4)) + object("Road", cell(10, 4)) + object("Road", cell(-1, 0))) +
+             tag("Buildings", object("Building", cell(10, 4) + tavern) + object("Building", cell(10, 9999) + tavern) +
+                                  object("Road", cell(12, 4)) + object("Building", cell(11, 4) + tavern)) +
+             tag("Pirates", object("Pirate", cell(999, 0) + tag("roundState", "77"))) +
+             tag("Events", object("Event", tag("id", "99")) + object("Event", tag("id", "2"))) +
+             tag("shipType", "ark") + tag("Year", "-4") + tag("Month", "13") + tag("Week", "0") + tag("Money", "5000"));
+
+    EXPECT_EQ(island().getRoads().size(), 1u);
+    ASSERT_EQ(island().getBuildings().size(), 1u);
+    EXPECT_EQ(island().getAlterEgo()->getWhereabouts(), island().getBuildings().front());
+    EXPECT_EQ(island().getAlterEgo()->getRoundState(), creatures::Pirate::PIRATE_RESTING);
+    EXPECT_EQ(mainHud().getActiveEvents().size(), 1u);
+    EXPECT_EQ(island().getShipType(), "R::id::ship00");
+    EXPECT_EQ(island().getRoundTimer()->getTotalWeeks(), 11 * 4);
+    game().wait(10);
+}
+
+TEST_F(Loading, ABareSlotGetsThePlayersPirateAndNoShip) {
+    writeGroups(group(0, tag("auto", tag("PirateName", "Ann"))));
+    hub().loadGame(SaveAndLoad::getSaveList().at(0).autoSave);
+    EXPECT_EQ(island().getAlterEgoName(), "Ann");
+    EXPECT_EQ(island().getShipType(), "");
+    game().wait(10);
+    EXPECT_TRUE(save());
+}
+
+TEST_F(Loading, ClosingOverTheUnlockWindowKeepsTheQuestsPayAndPaysItOnce) {
+    replay::startFullIsland(game());
+    island().setNextQuest(quest::QuestGenerator::generateStoryQuestListEntry("R::id::quest1"));
+    mainHud().attachAfterQuestWindow();
+    const int unpaid = island().getMoney();
+
+    for (int times = 0; times < 2; ++times) {
+        game().background();
+        game().foreground();
+    }
+    const int paid = SaveAndLoad::getSaveList().at(0).autoSave.money;
+    EXPECT_EQ(paid, unpaid + island().getNextQuest()->getQuestRewards().gold);
+    EXPECT_GT(paid, unpaid);
+    mainHud().detachAfterQuestWindow();
+    EXPECT_EQ(island().getMoney(), paid);
+}
+
+TEST_F(Loading, ClosingOverTheSeagullMessageKeepsItsFame) {
+    startNewGame();
+    const unsigned before = island().getFame();
+    for (int seagulls = 0; seagulls < 10; ++seagulls)
+        island().onSeagullKilled();
+    game().background();
+    relaunch();
+    load();
+    EXPECT_EQ(island().getFame(), before + 10);
+}
+
+} // namespace
