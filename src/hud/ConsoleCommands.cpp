@@ -158,11 +158,11 @@ void showHighscore(Argument) {
 
 /// What a command cannot run without.
 enum Need {
-    needsArgument = 1,
+    NEEDS_ARGUMENT = 1,
     /// It would take away the ship, the crew or the rewards of the quest in progress.
-    needsNoQuest = 2,
+    NEEDS_NO_QUEST = 2,
     /// Windows do not stack: closing either would resume the game under the other.
-    needsNoWindow = 4,
+    NEEDS_NO_WINDOW = 4,
 };
 
 struct Command {
@@ -180,28 +180,28 @@ constexpr Command commands[] = {
     {"x-factor", [](Argument fame) { island().addFame(fame ? std::max(0, parseInt(*fame)) : 10); }},
     {"firstrun", [](Argument) { resetFirstRunFlag(); }},
     {"erasesaves", [](Argument) { resetFirstRunFlag(); }},
-    {"month", passMonth, needsArgument},
-    {"saila", sailAway, needsNoQuest},
-    {"sailh", sailHome, needsNoWindow},
-    {"ship", [](Argument id) { island().attachShip(*id); }, needsArgument | needsNoQuest},
+    {"month", passMonth, NEEDS_ARGUMENT},
+    {"saila", sailAway, NEEDS_NO_QUEST},
+    {"sailh", sailHome, NEEDS_NO_WINDOW},
+    {"ship", [](Argument id) { island().attachShip(*id); }, NEEDS_ARGUMENT | NEEDS_NO_QUEST},
     {"rndquest", addRandomQuests},
     {"testquest", addTestQuest},
-    {"quest", addStoryQuest, needsArgument},
+    {"quest", addStoryQuest, NEEDS_ARGUMENT},
     {"fps", showFrameRate},
     {"sailfaster", sailFaster},
-    {"secondsperday", setSecondsPerDay, needsArgument},
-    {"additem", [](Argument id) { island().addInventoryItem(*id, 1); }, needsArgument},
+    {"secondsperday", setSecondsPerDay, NEEDS_ARGUMENT},
+    {"additem", [](Argument id) { island().addInventoryItem(*id, 1); }, NEEDS_ARGUMENT},
     {"lotsofitems", addLotsOfItems},
-    {"fameseq", [](Argument level) { hub().getStoryEvents()->runFameSequence(parseInt(*level)); }, needsArgument},
-    {"gotobattle", startTestBattle, needsNoQuest | needsNoWindow},
+    {"fameseq", [](Argument level) { hub().getStoryEvents()->runFameSequence(parseInt(*level)); }, NEEDS_ARGUMENT},
+    {"gotobattle", startTestBattle, NEEDS_NO_QUEST | NEEDS_NO_WINDOW},
     {"exit", [](Argument) { BosunvaleActivity::exitGame(); }},
-    {"rewards", showRewards, needsNoQuest | needsNoWindow},
-    {"enablebuilding", [](Argument id) { mainHud().enableBuilding(*id); }, needsArgument},
+    {"rewards", showRewards, NEEDS_NO_QUEST | NEEDS_NO_WINDOW},
+    {"enablebuilding", [](Argument id) { mainHud().enableBuilding(*id); }, NEEDS_ARGUMENT},
     {"enableallbuildings", [](Argument) { mainHud().enableAllBuildings(); }},
-    {"afterquest", showAfterQuest, needsArgument | needsNoQuest | needsNoWindow},
-    {"addxp", addXp, needsArgument},
-    {"highscore", showHighscore, needsNoWindow},
-    {"addevent", [](Argument id) { mainHud().addEventById(parseInt(*id)); }, needsArgument},
+    {"afterquest", showAfterQuest, NEEDS_ARGUMENT | NEEDS_NO_QUEST | NEEDS_NO_WINDOW},
+    {"addxp", addXp, NEEDS_ARGUMENT},
+    {"highscore", showHighscore, NEEDS_NO_WINDOW},
+    {"addevent", [](Argument id) { mainHud().addEventById(parseInt(*id)); }, NEEDS_ARGUMENT},
 };
 
 std::string toLowerAscii(std::string word) {
@@ -220,11 +220,11 @@ void Console::checkCommand(const std::string& line) {
         return;
     const auto command = std::ranges::find(commands, toLowerAscii(words[0]), &Command::name);
     const auto argument = words.size() > 1 ? std::optional(words[1]) : std::nullopt;
-    if (command == std::end(commands) || (command->needs & needsArgument && !argument))
+    if (command == std::end(commands) || (command->needs & NEEDS_ARGUMENT && !argument))
         return;
-    if (command->needs & needsNoQuest && island().isQuestInProgress())
+    if (command->needs & NEEDS_NO_QUEST && island().isQuestInProgress())
         mainHud().addMessage(localized("bottleMessageQuestInProgress"));
-    else if (command->needs & needsNoWindow && mainHud().isSomethingAttached())
+    else if (command->needs & NEEDS_NO_WINDOW && mainHud().isSomethingAttached())
         engine::log("Console: close the open window first");
     else
         command->run(argument);

@@ -7,7 +7,7 @@
 
 namespace {
 
-class comma_facet : public std::numpunct<char> {
+class CommaFacet : public std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
@@ -26,7 +26,7 @@ std::string toString(long long value) {
 }
 
 std::string toDecimalString(int value) {
-    static const std::locale grouped(std::locale::classic(), new comma_facet);
+    static const std::locale grouped(std::locale::classic(), new CommaFacet);
     return format(value, grouped);
 }
 

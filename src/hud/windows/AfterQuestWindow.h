@@ -29,12 +29,12 @@ public:
 
 private:
     /// In reading order.
-    enum Slot { SHIP, BUILDING, DECORATION, EVENT, BUILDING2, ITEM, slotCount };
+    enum Slot { SHIP, BUILDING, DECORATION, EVENT, BUILDING2, ITEM, SLOT_COUNT };
 
     void addPanel(Slot slot, const std::string& id);
     void fill(Slot slot, const Shared<TiledTextureRegion>& region, const std::string& name);
 
-    std::array<Shared<controls::UnlockedItem>, slotCount> unlockedItems;
+    std::array<Shared<controls::UnlockedItem>, SLOT_COUNT> unlockedItems;
     Shared<TiledSprite> okButton;
     bool okButtonPressed = false;
 };

@@ -12,7 +12,7 @@ namespace {
 using engine::TouchPhase;
 using engine::Vec2;
 
-enum Finger { first, second, stray };
+enum Finger { FIRST, SECOND, STRAY };
 
 /// The director counts a longer frame as one of this length.
 constexpr int longestFrame = 6;
@@ -53,7 +53,7 @@ const char* Monkey::act() {
     const Habit& habit = engine::keyboard::isOpen() && dice.oneIn(2) ? typing : *dice.pick(urges);
     (this->*habit.perform)();
     if (strayFor > 0 && --strayFor == 0)
-        touch(TouchPhase::Ended, stray, strayPoint);
+        touch(TouchPhase::Ended, STRAY, strayPoint);
 
     constexpr int breathers[] = {0, 1, 1, 2, 6, 6, 12, 30};
     // Nothing heeds a touch in a battle, so fewer actions are spent on one.
@@ -79,9 +79,9 @@ void Monkey::touch(TouchPhase phase, int finger, Vec2 point) {
 }
 
 void Monkey::tap(Vec2 point) {
-    touch(TouchPhase::Began, first, point);
+    touch(TouchPhase::Began, FIRST, point);
     blink();
-    touch(TouchPhase::Ended, first, point);
+    touch(TouchPhase::Ended, FIRST, point);
 }
 
 Vec2 Monkey::aimAtSomething() {
@@ -127,7 +127,7 @@ void Monkey::tapInARush() {
 void Monkey::tapWithTwoFingers() {
     const Vec2 points[] = {aimAtSomething(), aimAtSomething()};
     const int liftedFirst = dice.below(2);
-    for (const int finger : {first, second}) {
+    for (const int finger : {FIRST, SECOND}) {
         touch(TouchPhase::Began, finger, points[finger]);
         blink();
     }
@@ -144,12 +144,12 @@ void Monkey::drag() {
 
 void Monkey::slide(Vec2 from, Vec2 to) {
     const int steps = 1 + dice.below(5);
-    touch(TouchPhase::Began, first, from);
+    touch(TouchPhase::Began, FIRST, from);
     for (int step = 1; step <= steps; ++step) {
         blink();
-        touch(TouchPhase::Moved, first, from + (to - from) * (float(step) / float(steps)));
+        touch(TouchPhase::Moved, FIRST, from + (to - from) * (float(step) / float(steps)));
     }
-    touch(TouchPhase::Ended, first, to);
+    touch(TouchPhase::Ended, FIRST, to);
 }
 
 void Monkey::pinch() {
@@ -157,7 +157,7 @@ void Monkey::pinch() {
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}) {
         const Vec2 half = dice.oneIn(10) ? Vec2() : dice.inside({0, -60, 120, 120});
         if (!game.hasEnded())
-            game.getTouchScreen().report(phase, {{first, centre - half}, {second, centre + half}});
+            game.getTouchScreen().report(phase, {{FIRST, centre - half}, {SECOND, centre + half}});
         blink();
     }
 }
@@ -165,24 +165,24 @@ void Monkey::pinch() {
 void Monkey::hold() {
     constexpr int longestHold = 180;
     const Vec2 point = aimAtSomething();
-    touch(TouchPhase::Began, first, point);
+    touch(TouchPhase::Began, FIRST, point);
     pass(dice.below(longestHold));
-    touch(TouchPhase::Ended, first, point);
+    touch(TouchPhase::Ended, FIRST, point);
 }
 
 void Monkey::cancelTouch() {
     const Vec2 point = aimAtSomething();
-    touch(TouchPhase::Began, first, point);
+    touch(TouchPhase::Began, FIRST, point);
     blink();
     if (dice.oneIn(2))
-        touch(TouchPhase::Moved, first, aim::anywhere(dice));
-    touch(TouchPhase::Cancelled, first, point);
+        touch(TouchPhase::Moved, FIRST, aim::anywhere(dice));
+    touch(TouchPhase::Cancelled, FIRST, point);
 }
 
 /// It stays down through the next few actions, whose fingers thus become the second and the third.
 void Monkey::strayFinger() {
     strayPoint = aimAtSomething();
-    touch(strayFor > 0 ? TouchPhase::Moved : TouchPhase::Began, stray, strayPoint);
+    touch(strayFor > 0 ? TouchPhase::Moved : TouchPhase::Began, STRAY, strayPoint);
     strayFor = 2 + dice.below(3);
 }
 
@@ -210,7 +210,7 @@ void Monkey::type() {
 
 void Monkey::leaveAndReturn() {
     if (dice.oneIn(2))
-        touch(TouchPhase::Began, first, aimAtSomething());
+        touch(TouchPhase::Began, FIRST, aimAtSomething());
     game.background();
     pass(dice.below(replay::Driver::framesPerSecond));
     game.foreground();

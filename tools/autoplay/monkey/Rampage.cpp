@@ -30,7 +30,7 @@ constexpr const char* languages[] = {"en", "de", "fr", "es", "it", "pt", "ru", "
 
 /// After loading, the sensible player may bring the game to a moment that a monkey would seldom earn.
 struct Start {
-    enum { FirstLaunch, AnySave, LastSave } from = AnySave;
+    enum { FIRST_LAUNCH, ANY_SAVE, LAST_SAVE } from = ANY_SAVE;
     /// At most.
     int sensibleTurns = 0;
     /// The window at which the monkey takes over in any case.
@@ -38,15 +38,15 @@ struct Start {
 };
 
 constexpr Start starts[] = {
-    {Start::FirstLaunch},
-    {Start::FirstLaunch},
-    {Start::AnySave},
-    {Start::AnySave},
-    {Start::AnySave},
-    {Start::AnySave, 500, "MessageWindow"},
-    {Start::AnySave, 500, "MessageWindow"},
-    {Start::AnySave, 3000, "AfterQuestWindow"},
-    {Start::LastSave, 3000, "HighscoreCalculationWindow"},
+    {Start::FIRST_LAUNCH},
+    {Start::FIRST_LAUNCH},
+    {Start::ANY_SAVE},
+    {Start::ANY_SAVE},
+    {Start::ANY_SAVE},
+    {Start::ANY_SAVE, 500, "MessageWindow"},
+    {Start::ANY_SAVE, 500, "MessageWindow"},
+    {Start::ANY_SAVE, 3000, "AfterQuestWindow"},
+    {Start::LAST_SAVE, 3000, "HighscoreCalculationWindow"},
 };
 
 std::vector<fs::path> listSaves(const fs::path& fileOrDirectory) {
@@ -85,11 +85,11 @@ public:
 private:
     void begin(const std::vector<fs::path>& saves) {
         const Start start = dice.pick(starts);
-        const fs::path save = start.from == Start::LastSave ? saves.back() : dice.pick(saves);
+        const fs::path save = start.from == Start::LAST_SAVE ? saves.back() : dice.pick(saves);
         if (request.details)
             out << options.size.width << 'x' << options.size.height << ", " << options.language << ", from "
-                << (start.from == Start::FirstLaunch ? "the first launch" : save.filename()) << std::endl;
-        if (start.from == Start::FirstLaunch)
+                << (start.from == Start::FIRST_LAUNCH ? "the first launch" : save.filename()) << std::endl;
+        if (start.from == Start::FIRST_LAUNCH)
             return;
         loadKeptSave(*game, save);
 
