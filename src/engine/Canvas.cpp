@@ -190,7 +190,8 @@ Canvas::Quad Canvas::quadOf(const Rect& area, const Transform& toScene) {
             toScene.apply({area.right(), area.y}), toScene.apply({area.x, area.y})};
 }
 
-void Canvas::drawTexture(Texture& texture, const Rect& source, const Quad& quad, Rgb tint, std::uint8_t opacity) {
+void Canvas::drawTexture(Texture& texture, const Rect& source, const Quad& quad, Rgb tint, std::uint8_t opacity,
+                         bool smooth) {
     Quad corners = quad;
     for (Vec2& corner : corners)
         corner = state->toPixels.apply(corner);
@@ -203,18 +204,18 @@ void Canvas::drawTexture(Texture& texture, const Rect& source, const Quad& quad,
         return;
 
     const Size whole = texture.size;
-    auto u = turnedTextureRange(source.x, source.width, whole.width, texture.smooth);
-    auto v = turnedTextureRange(source.y, source.height, whole.height, texture.smooth);
+    auto u = turnedTextureRange(source.x, source.width, whole.width, smooth);
+    auto v = turnedTextureRange(source.y, source.height, whole.height, smooth);
     if ((across.y == 0 && down.x == 0) || (across.x == 0 && down.y == 0)) {
         for (Vec2& corner : corners)
             corner = {snap(corner.x), snap(corner.y)};
         const auto pixelsTo = [&corners](Vec2 end) { return std::abs(end.x - corners[0].x + end.y - corners[0].y); };
-        u = textureRange(source.x, source.width, pixelsTo(corners[1]), whole.width, texture.smooth);
-        v = textureRange(source.y, source.height, pixelsTo(corners[3]), whole.height, texture.smooth);
+        u = textureRange(source.x, source.width, pixelsTo(corners[1]), whole.width, smooth);
+        v = textureRange(source.y, source.height, pixelsTo(corners[3]), whole.height, smooth);
     }
 
     SDL_Texture* const handle = texture.uploaded.lock().get();
-    const SDL_ScaleMode wanted = texture.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    const SDL_ScaleMode wanted = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     if (SDL_ScaleMode filter{}; SDL_GetTextureScaleMode(handle, &filter) == 0 && filter != wanted) {
         state->flush();
         SDL_RenderFlush(state->renderer.get());

@@ -38,9 +38,10 @@ public:
 
     /// The polygon is convex.
     void fillPolygon(std::span<const Vec2> corners, Rgb color, std::uint8_t opacity);
-    /// Draws the `source` pixels of the texture, and none of their neighbours.
-    /// The corners of an upright quad are moved to the nearest corner of a pixel.
-    void drawTexture(Texture& texture, const Rect& source, const Quad& quad, Rgb tint, std::uint8_t opacity);
+    /// Draws the `source` pixels of the texture, and none of their neighbours, filtered linearly when `smooth`, else
+    /// by the nearest pixel. The corners of an upright quad are moved to the nearest corner of a pixel.
+    void drawTexture(Texture& texture, const Rect& source, const Quad& quad, Rgb tint, std::uint8_t opacity,
+                     bool smooth = false);
 
     /// What can be seen of the scene under the current clip.
     Rect getClipArea() const;

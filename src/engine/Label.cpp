@@ -77,8 +77,6 @@ void Label::renderGlyphs() {
         return image;
     };
     glyphs = std::make_shared<Texture>(Size{static_cast<float>(width), static_cast<float>(height)}, paint);
-    // Drawn pixel for pixel, the canvas aligns it so that the filter blurs nothing.
-    glyphs->setSmooth(true);
 }
 
 void Label::draw(Canvas& canvas, const Transform& toScene) {
@@ -88,7 +86,9 @@ void Label::draw(Canvas& canvas, const Transform& toScene) {
         renderGlyphs();
     const auto [width, height] = glyphs->getSize();
     const Rect area{textArea.x, textArea.y - static_cast<float>(overhang(*typeface)), width, height};
-    canvas.drawTexture(*glyphs, {0, 0, width, height}, Canvas::quadOf(area, toScene), getTint(), getOpacity());
+    // Drawn pixel for pixel, the canvas aligns it so that the filter blurs nothing.
+    constexpr bool smooth = true;
+    canvas.drawTexture(*glyphs, {0, 0, width, height}, Canvas::quadOf(area, toScene), getTint(), getOpacity(), smooth);
 }
 
 } // namespace engine

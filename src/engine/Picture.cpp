@@ -15,18 +15,13 @@ void Picture::setSource(const Rect& pixels) {
     setSize({pixels.width, pixels.height});
 }
 
-void Picture::setSmooth(bool smooth) {
-    if (texture)
-        texture->setSmooth(smooth);
-}
-
 void Picture::draw(Canvas& canvas, const Transform& toScene) {
     if (!texture)
         return;
     const auto [width, height] = getSize();
     const Rect area = mirrored ? Rect{width, 0, -width, height} : Rect{0, 0, width, height};
     const Texture::Part part = texture->partWith(source);
-    canvas.drawTexture(part.texture, part.source, Canvas::quadOf(area, toScene), getTint(), getOpacity());
+    canvas.drawTexture(part.texture, part.source, Canvas::quadOf(area, toScene), getTint(), getOpacity(), smooth);
 }
 
 } // namespace engine

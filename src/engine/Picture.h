@@ -21,8 +21,9 @@ public:
     void setSource(const Rect& pixels);
     Rect getSource() const { return source; }
     void setMirrored(bool value) { mirrored = value; }
-    /// Linear instead of nearest-pixel filtering, for every node that shows the same file.
-    void setSmooth(bool smooth);
+    /// Linear instead of nearest-pixel filtering, for this node alone; off at first.
+    void setSmooth(bool value) { smooth = value; }
+    bool isSmooth() const { return smooth; }
 
 protected:
     void draw(Canvas& canvas, const Transform& toScene) override;
@@ -32,6 +33,7 @@ private:
     std::shared_ptr<Texture> texture;
     Rect source;
     bool mirrored = false;
+    bool smooth = false;
 };
 
 } // namespace engine

@@ -110,7 +110,6 @@ Texture::Part Texture::partWith(const Rect& source) {
     if (!row)
         row = std::make_shared<Texture>(Size{size.width, source.height},
                                         [this, first, height] { return linesOf(paint(), first, height); });
-    row->smooth = smooth;
     return {*row, {source.x, 0, source.width, source.height}};
 }
 

@@ -29,8 +29,6 @@ public:
     static std::size_t liveCount();
 
     Size getSize() const { return size; }
-    /// Linear instead of nearest-pixel filtering; off at first.
-    void setSmooth(bool value) { smooth = value; }
 
     struct Part {
         Texture& texture;
@@ -45,7 +43,6 @@ private:
 
     Size size;
     std::function<Image()> paint;
-    bool smooth = false;
     /// By their first line of pixels and their height.
     std::map<std::pair<int, int>, std::shared_ptr<Texture>> rows;
 

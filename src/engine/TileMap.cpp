@@ -158,11 +158,6 @@ TileMap::TileMap(const std::string& file) {
     }
 }
 
-void TileMap::setSmooth(bool smooth) {
-    for (const auto& tileSet : tileSets)
-        tileSet->setSmooth(smooth);
-}
-
 void TileMap::draw(Canvas& canvas, const Transform& toScene) {
     const Transform gridToScene =
         toScene * Transform{{cellSize.width, 0}, {0, -cellSize.height}, {0, getSize().height}};
@@ -185,7 +180,7 @@ void TileMap::draw(Canvas& canvas, const Transform& toScene) {
                 const Canvas::Quad corners{
                     gridToScene.apply(toGrid.apply({0, 0})), gridToScene.apply(toGrid.apply({1, 0})),
                     gridToScene.apply(toGrid.apply({1, 1})), gridToScene.apply(toGrid.apply({0, 1}))};
-                canvas.drawTexture(tileSet, tiles[number].source, corners, getTint(), layer.opacity);
+                canvas.drawTexture(tileSet, tiles[number].source, corners, getTint(), layer.opacity, smooth);
             }
     };
     // One set after the other: every change of texture costs a call to the driver.

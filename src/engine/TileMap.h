@@ -14,8 +14,8 @@ class TileMap : public Node {
 public:
     explicit TileMap(const std::string& file);
 
-    /// Linear instead of nearest-pixel filtering.
-    void setSmooth(bool smooth);
+    /// Linear instead of nearest-pixel filtering; off at first. Other nodes that show the same tile sets keep theirs.
+    void setSmooth(bool value) { smooth = value; }
 
 protected:
     void draw(Canvas& canvas, const Transform& toScene) override;
@@ -36,6 +36,7 @@ private:
     int columns = 0;
     int rows = 0;
     Size cellSize;
+    bool smooth = false;
     std::vector<std::shared_ptr<Texture>> tileSets;
     std::vector<Tile> tiles;
     std::vector<Layer> layers;

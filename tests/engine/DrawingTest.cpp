@@ -115,11 +115,22 @@ TEST_F(Drawing, ATallSheetShowsTheRightTileOfEachRow) {
     }
 }
 
-TEST_F(Drawing, SmoothingBelongsToTheFile) {
-    show<Picture>({}, "four.png")->setScale({4, -4});
-    EXPECT_EQ(render().at(31, 4), red);
-    Picture("four.png").setSmooth(true);
-    EXPECT_GT(render().at(31, 4).green, 50);
+TEST_F(Drawing, SmoothingBelongsToTheNodeAloneNotToItsFile) {
+    // Red meets green in the middle of each, at x 24 and 84.
+    const auto crisp = show<Picture>({}, "four.png");
+    const auto smooth = show<Picture>({60, 0}, "four.png");
+    writeMap("map.tmx", "eJxjYmBgYELCAABgAAk=");
+    const auto map = show<TileMap>({0, 50}, "map.tmx");
+    for (const NodePtr& node : {NodePtr(crisp), NodePtr(smooth)})
+        node->setScale({3, -3});
+    smooth->setSmooth(true);
+    map->setSmooth(true);
+
+    const Image frame = render();
+    EXPECT_EQ(frame.at(23, 4), red);
+    EXPECT_GT(frame.at(83, 4).green, 50);
+    smooth->setSmooth(false);
+    EXPECT_EQ(render().at(83, 4), red);
 }
 
 TEST_F(Drawing, ClipsNestAndEndWithTheirNode) {

@@ -18,7 +18,6 @@ Sprite::Sprite() : Sprite(std::make_shared<engine::Picture>()) {}
 
 Sprite::Sprite(float x, float y, const Shared<TextureRegion>& region)
     : Sprite(region ? std::make_shared<engine::Picture>(region->getFile()) : std::make_shared<engine::Picture>()) {
-    setAntialiased(false);
     node->setPosition({x, y});
 }
 

@@ -53,7 +53,8 @@ public:
     void setColor(float red, float green, float blue) { setColor({red, green, blue}); }
     void setColor(const Color& color) { node->setTint(color); }
     void setRed(float red);
-    /// Changes every sprite that shows the same picture.
+    /// Linear instead of nearest-pixel filtering for this sprite's own picture; off at first. Other sprites of the
+    /// same picture, children included, keep theirs.
     void setAntialiased(bool smooth);
 
     void attachChild(const Shared<Sprite>& child) override;

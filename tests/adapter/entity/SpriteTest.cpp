@@ -28,6 +28,30 @@ TEST_F(SpriteTest, TilesNumberFromTheLastRowsOfTheFile) {
     EXPECT_EQ(sourceOf(*sheet), (engine::Rect{192, 64, 64, 32}));
 }
 
+/// The output pixels under a sprite.
+std::vector<engine::Pixel> pixelsUnder(const engine::Image& frame, const Sprite& sprite, float pixelsPerPoint) {
+    std::vector<engine::Pixel> under;
+    const auto first = [pixelsPerPoint](float points) { return static_cast<int>(points * pixelsPerPoint); };
+    for (int y = first(sprite.getY()); y < first(sprite.getY() + sprite.getHeight()); ++y)
+        for (int x = first(sprite.getX()); x < first(sprite.getX() + sprite.getWidth()); ++x)
+            under.push_back(frame.at(x, y));
+    return under;
+}
+
+TEST_F(SpriteTest, SmoothingASpriteLeavesTheOthersOfItsPictureAsTheyWere) {
+    const auto crisp = scene->add<TiledSprite>(10, 10, picture("ship01.png", 4, 2));
+    const auto soft = scene->add<TiledSprite>(200, 10, picture("ship01.png", 4, 2));
+    for (const auto& ship : {crisp, soft})
+        ship->setScale(1.3f);
+    const engine::Image before = game().render();
+    const float pixelsPerPoint = static_cast<float>(before.width) / 480;
+
+    soft->setAntialiased(true);
+    const engine::Image after = game().render();
+    EXPECT_TRUE(pixelsUnder(after, *crisp, pixelsPerPoint) == pixelsUnder(before, *crisp, pixelsPerPoint));
+    EXPECT_FALSE(pixelsUnder(after, *soft, pixelsPerPoint) == pixelsUnder(before, *soft, pixelsPerPoint));
+}
+
 TEST_F(SpriteTest, AnAnimationReplacesTheRunningOneAndStopsBeforeItsEndTile) {
     const auto sheet = scene->add<AnimatedSprite>(0, 0, picture("road.png", 4, 4));
     sheet->animate(100, true);
