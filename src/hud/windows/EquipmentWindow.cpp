@@ -21,7 +21,7 @@ void EquipmentWindow::show(const Shared<creatures::Pirate>& wearer, bool onlyTea
     setTitle(pirate->getName());
     add<PirateOverview>(*pirate);
     addList();
-    TipBalloonManager::s_instance->attachTipAt(190, 118, getScene(), "tip-equipment-window");
+    TipBalloonManager::s_instance->attachTipAt(118, 128, getScene(), "tip-equipment-window");
 }
 
 void EquipmentWindow::close() {

@@ -132,7 +132,7 @@ void InventoryWindow::addList() {
     selectPiratesItem();
     list->addChild(itemList::makeBottomEdge(list->getContentHeight()));
     addScrollView(list);
-    TipBalloonManager::s_instance->attachTipAt(190, 118, getScene(), "tip-inventory-window");
+    TipBalloonManager::s_instance->attachTipAt(118, 128, getScene(), "tip-inventory-window");
 }
 
 void InventoryWindow::attachNoItemMessage() {
