@@ -16,6 +16,8 @@ constexpr unsigned largestShown = 9999;
 FameDisplay::FameDisplay() {
     Sprite::setPosition(200, 4);
     add<Sprite>(0, 0, 80, 14, picture("fameBackground.png"));
+    // As wide as the first: our frame ends at the picture's edge, and one point more would stand out at the right.
+    add<Sprite>(0, 1, 80, 12, picture("fameBackground.png"));
     const Shared<Sprite> icon = icons().getIcon(pools::IconPool::FAME);
     icon->setPosition(0, -1);
     Sprite::attachChild(icon);
