@@ -179,7 +179,13 @@ TEST_F(VoyageTest, AStoryQuestShowsItsUnlocksThenPaysAndSaves) {
     EXPECT_TRUE(mainHud().isMenuEnabled());
 }
 
-TEST_F(VoyageTest, EveryUnlockStaysInsideItsFrame) {
+/// Names differ most in length between these.
+class UnlockLayoutTest : public VoyageTest, public testing::WithParamInterface<const char*> {
+protected:
+    UnlockLayoutTest() { options.language = GetParam(); }
+};
+
+TEST_P(UnlockLayoutTest, EveryUnlockStaysInsideItsFrameWithItsNameAboveIt) {
     for (int number = 1; number <= 12; ++number) {
         const auto entry = make<quest::QuestListEntry>("", 0, 0, Site::SEA, true);
         entry->setQuestId("R::id::quest" + toString(number));
@@ -197,18 +203,25 @@ TEST_F(VoyageTest, EveryUnlockStaysInsideItsFrame) {
         window->setZIndex(1000);
         mainHud().attachChild(window);
 
-        // The unlocks are drawn last, after the frames and the button.
+        // The unlocks are drawn last, after the frames and the button, each picture before its name.
         const auto nodes = game().screen();
         auto node = std::ranges::find(nodes, localized("okButtonFile"), &replay::ScreenNode::content);
         ASSERT_GT(nodes.end() - node, 1);
-        while (++node != nodes.end())
+        while (++node != nodes.end()) {
             EXPECT_TRUE(std::ranges::any_of(nodes, [&](const replay::ScreenNode& frame) {
                 return frame.content == "AfterQuestUnlockFrame.png" && frame.box.contains({node->box.x, node->box.y}) &&
                        frame.box.contains({node->box.x + node->box.width, node->box.bottom()});
             })) << node->content;
+            if (node->kind == replay::Kind::Text) {
+                const replay::ScreenNode& picture = *std::prev(node);
+                EXPECT_LE(node->box.bottom(), picture.box.y) << node->content << " over " << picture.content;
+            }
+        }
         window->detachSelf();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, UnlockLayoutTest, testing::Values("en", "de", "ja"));
 
 TEST_F(VoyageTest, ACrewThatCannotBePaidStaysHome) {
     const int money = island().getMoney();

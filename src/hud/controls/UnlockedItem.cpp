@@ -6,23 +6,37 @@
 namespace hud::controls {
 namespace {
 
-constexpr engine::Rect captionArea{3, 2, 82, 15};
-constexpr engine::Rect iconArea{3, 16, 82, 43};
-constexpr float largestIconScale = 2.5f;
+// Our building and decoration pictures are 64 x 80 and fill it to the top; at 0.8 from (20, 0) they would stand
+// under the caption and out of the frame's foot, so they are drawn smaller and below the caption's line.
+constexpr engine::Vec2 iconPosition{27, 17};
+constexpr float iconScale = 0.55f;
+constexpr engine::Vec2 captionTop{45, 2};
+constexpr float captionWidth = 85;
+constexpr float captionSize = 12;
 
 } // namespace
 
 UnlockedItem::UnlockedItem(float x, float y, const Shared<TiledTextureRegion>& region, const std::string& caption)
-    : icon(add<TiledSprite>(iconArea.center().x, iconArea.center().y, region)) {
-    icon->setAnchor(0.5f, 0.5f);
-    const float scale =
-        std::min({iconArea.width / icon->getWidth(), iconArea.height / icon->getHeight(), largestIconScale});
-    icon->setScale(scale);
-    icon->setAntialiased(scale < 1);
-    tinted(add<Text>(captionArea.center().x, captionArea.center().y, normalFont(), caption,
-                     engine::Size{captionArea.width, captionArea.height}, HAlign::Center, VAlign::Center, 12),
-           colors::black);
+    : icon(add<TiledSprite>(0, 0, region)) {
+    const auto text = tinted(add<Text>(captionTop.x, captionTop.y, normalFont(), caption, captionSize, captionWidth,
+                                       HAlign::Center, VAlign::Top),
+                             colors::black);
+    captionBottom = text->getY() + text->getHeight();
+    placeIcon(iconPosition, iconScale);
     Sprite::setPosition(x, y);
+}
+
+void UnlockedItem::placeIcon(engine::Vec2 position, float scale) {
+    icon->setScale(1);
+    const engine::Size size{icon->getWidth(), icon->getHeight()};
+    // A name that wraps pushes the top of the picture down; its foot and its middle stay.
+    const float foot = position.y + size.height * scale;
+    const float top = std::clamp(captionBottom, position.y, foot);
+    const float shown = size.height > 0 ? scale * (foot - top) / (foot - position.y) : scale;
+    icon->setPosition(position.x + size.width * (scale - shown) / 2, top);
+    icon->setScale(shown);
+    // Shrunk pixel art loses whole rows without it.
+    icon->setAntialiased(shown < 1);
 }
 
 } // namespace hud::controls

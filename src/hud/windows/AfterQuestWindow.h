@@ -32,7 +32,8 @@ private:
     enum Slot { SHIP, BUILDING, DECORATION, EVENT, BUILDING2, ITEM, SLOT_COUNT };
 
     void addPanel(Slot slot, const std::string& id);
-    void fill(Slot slot, const Shared<TiledTextureRegion>& region, const std::string& name);
+    /// The entry is placed in its frame, with its picture where the entry puts it.
+    Shared<controls::UnlockedItem> fill(Slot slot, const Shared<TiledTextureRegion>& region, const std::string& name);
 
     std::array<Shared<controls::UnlockedItem>, SLOT_COUNT> unlockedItems;
     Shared<TiledSprite> okButton;
