@@ -1,4 +1,5 @@
 #include "app/Shortcuts.h"
+#include "engine/LineBreaks.h"
 #include "engine/Typeface.h"
 #include "engine/Utf8.h"
 #include "hud/MainHUD.h"
@@ -52,6 +53,50 @@ std::multiset<std::string> placeholdersOf(const std::string& text) {
     return {std::sregex_token_iterator(unpaged.begin(), unpaged.end(), placeholder), {}};
 }
 
+/// Chinese and Japanese characters, and their punctuation: a line may break between any two.
+bool isWrittenWithoutBlanks(char32_t character) {
+    return (character >= 0x3000 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+bool holdsWrittenWithoutBlanks(const std::string& text) {
+    return std::ranges::any_of(engine::utf8::decode(text), isWrittenWithoutBlanks);
+}
+
+bool isName(const std::string& key) {
+    static const std::regex name(R"(malePirates|femalePirates|islandNames|pirate\d+Name|ship\d+Name)");
+    return std::regex_match(key, name);
+}
+
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t found = text.find(part); found != std::string::npos; found = text.find(part, found + 1))
+        ++count;
+    return count;
+}
+
+/// A blank between two such characters would be a gap on the screen, and names must be joined wherever they are
+/// written, since nothing else keeps a line from cutting them.
+void expectBlanksAndJoinersWhereTheyBelong(const Texts& texts) {
+    for (const auto& [key, entries] : texts)
+        for (const std::string& entry : entries) {
+            const std::u32string characters = engine::utf8::decode(entry);
+            for (std::size_t i = 1; i + 1 < characters.size(); ++i)
+                EXPECT_FALSE(characters[i] == ' ' && isWrittenWithoutBlanks(characters[i - 1]) &&
+                             isWrittenWithoutBlanks(characters[i + 1]))
+                    << key << ": " << entry;
+        }
+    for (const auto& [nameKey, names] : texts)
+        for (const std::string& name : names)
+            if (isName(nameKey) && holdsWrittenWithoutBlanks(name)) {
+                EXPECT_EQ(engine::splitIntoWords(name).size(), 1u) << nameKey << ": " << name;
+                const std::string plain = engine::withoutWordJoiners(name);
+                for (const auto& [key, entries] : texts)
+                    for (const std::string& entry : entries)
+                        EXPECT_EQ(countOf(entry, name), countOf(engine::withoutWordJoiners(entry), plain))
+                            << plain << " is not joined in " << key << ": " << entry;
+            }
+}
+
 class LanguagesTest : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
     LanguagesTest() { options.language = GetParam(); }
@@ -75,7 +120,7 @@ protected:
         std::map<char32_t, std::string> firstUses;
         for (const auto& [key, entries] : texts)
             for (const std::string& entry : entries)
-                for (const char32_t character : engine::utf8::decode(entry))
+                for (const char32_t character : engine::utf8::decode(engine::withoutWordJoiners(entry)))
                     firstUses.try_emplace(character, key);
         for (const std::string& font : std::set{normalFont(), boldFont(), fonts().getMessageFontFile()})
             for (const auto& [character, key] : firstUses)
@@ -93,7 +138,7 @@ protected:
             window->skipForward();
             std::string words;
             for (const std::string& word : page)
-                words += word + ' ';
+                words += word;
             const auto label = game().findText(words);
             auto button = game().findPicture("Next_button.png");
             if (!button)
@@ -112,6 +157,7 @@ TEST_P(LanguagesTest, IsCompleteAndCanBeShown) {
     std::erase_if(english, isFileName);
     Texts translated = readTexts(ResourceManager::getLocale());
     expectComplete(english, translated);
+    expectBlanksAndJoinersWhereTheyBelong(translated);
 
     translated.insert(english.begin(), english.end());
     expectGlyphs(translated);

@@ -23,6 +23,8 @@ bool isWrittenWithoutBlanks(char32_t character) {
 bool mayBreak(char32_t before, bool blankBetween, char32_t after) {
     if (neverFirst.find(after) != std::u32string_view::npos || neverLast.find(before) != std::u32string_view::npos)
         return false;
+    if (after == wordJoiner || (before == wordJoiner && !blankBetween))
+        return false;
     return blankBetween || (before == '-' && after >= 'A') || isWrittenWithoutBlanks(before) ||
            isWrittenWithoutBlanks(after);
 }
@@ -79,6 +81,8 @@ void wrapParagraph(std::string_view text, const Fits& fits, std::vector<std::str
     }
 }
 
+constexpr std::string_view wordJoinerUtf8 = "\u2060";
+
 } // namespace
 
 std::vector<std::string> breakIntoLines(std::string_view text, const Fits& fits) {
@@ -89,6 +93,29 @@ std::vector<std::string> breakIntoLines(std::string_view text, const Fits& fits)
         start = end + 1;
     }
     return lines;
+}
+
+std::vector<std::string> splitIntoWords(std::string_view text) {
+    std::vector<std::string> words;
+    while (!text.empty()) {
+        const std::size_t lineEnd = std::min(text.find('\n'), text.size());
+        std::size_t length = wordLength(text.substr(0, lineEnd));
+        if (length == lineEnd && lineEnd < text.size())
+            ++length;
+        words.emplace_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return words;
+}
+
+std::string withoutWordJoiners(std::string_view text) {
+    std::string visible;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t joiner = std::min(text.find(wordJoinerUtf8, start), text.size());
+        visible.append(text.substr(start, joiner - start));
+        start = joiner + wordJoinerUtf8.size();
+    }
+    return visible;
 }
 
 } // namespace engine

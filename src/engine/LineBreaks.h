@@ -7,8 +7,19 @@
 
 namespace engine {
 
+/// Written between the characters of a name or a word that no line may cut, mostly in Chinese and Japanese. It has
+/// no width and draws nothing.
+constexpr char32_t wordJoiner = U'\u2060';
+
 /// Splits UTF-8 text at its line feeds and, where a line does not fit, at blanks, after hyphens and between Chinese
 /// and Japanese characters. A word that fits no line is split where it must be. There is always at least one line.
 std::vector<std::string> breakIntoLines(std::string_view text, const std::function<bool(std::string_view)>& fits);
+
+/// The pieces of the text between which a line may break, each with the blanks or the line feed that follow it, so
+/// that together they are the text. Each Chinese or Japanese character is a piece of its own unless it is joined.
+std::vector<std::string> splitIntoWords(std::string_view text);
+
+/// The text as it is drawn and measured.
+std::string withoutWordJoiners(std::string_view text);
 
 } // namespace engine

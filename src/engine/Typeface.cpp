@@ -118,7 +118,7 @@ int Typeface::width(std::string_view line) {
         state->widths.clear();
     const auto [entry, isNew] = state->widths.try_emplace(std::string(line), 0);
     if (isNew && state->font())
-        TTF_SizeUTF8(state->font(), entry->first.c_str(), &entry->second, nullptr);
+        TTF_SizeUTF8(state->font(), withoutWordJoiners(line).c_str(), &entry->second, nullptr);
     return entry->second;
 }
 
@@ -129,16 +129,17 @@ std::vector<std::string> Typeface::wrap(std::string_view text, float limit) {
 
 void Typeface::paint(const std::string& line, Image& image, int x, int y) const {
     TTF_Font* const font = state->font();
-    if (!font || line.empty())
+    const std::string visible = withoutWordJoiners(line);
+    if (!font || visible.empty())
         return;
     // Each byte of this surface is the coverage of a pixel.
-    const SurfaceHandle coverage(TTF_RenderUTF8_Shaded(font, line.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
+    const SurfaceHandle coverage(TTF_RenderUTF8_Shaded(font, visible.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!coverage)
         return;
 
     // The surface grows upwards for an accent that rises above the line; the baseline has to stay where it is.
     int top = TTF_FontAscent(font);
-    for (const char32_t character : utf8::decode(line))
+    for (const char32_t character : utf8::decode(visible))
         if (int glyphTop = 0; TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, &glyphTop, nullptr) == 0)
             top = std::max(top, glyphTop);
     y += (state->lineHeight - TTF_FontHeight(font)) / 2 - (top - TTF_FontAscent(font));

@@ -11,6 +11,11 @@ namespace {
 using Lines = std::vector<std::string>;
 using Lettering = PackageTest;
 
+/// A joiner takes no room.
+bool fitsSixCharacters(std::string_view line) {
+    return utf8::decode(withoutWordJoiners(line)).size() <= 6;
+}
+
 TEST(LineBreaks, FallWhereAReaderExpectsThem) {
     const std::pair<std::string, Lines> cases[] = {
         {"", {""}},
@@ -23,10 +28,24 @@ TEST(LineBreaks, FallWhereAReaderExpectsThem) {
         {"海盗的村庄很大", {"海盗的村庄很", "大"}},
         {"海賊の村です。", {"海賊の村で", "す。"}},
         {"해적 마을입니다", {"해적", "마을입니다"}},
+        {"海賊村の塩\u2060漬\u2060けです", {"海賊村の", "塩\u2060漬\u2060けです"}},
     };
     for (const auto& [text, lines] : cases)
-        EXPECT_EQ(breakIntoLines(text, [](std::string_view line) { return utf8::decode(line).size() <= 6; }), lines);
+        EXPECT_EQ(breakIntoLines(text, fitsSixCharacters), lines);
     EXPECT_EQ(breakIntoLines("éa", [](std::string_view) { return false; }), (Lines{"é", "a"}));
+}
+
+TEST(LineBreaks, WordsAreWhereALineMayBreakAndKeepTheirBlanks) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"", {}},
+        {"yo ho  rum ", {"yo ", "ho  ", "rum "}},
+        {" sea-dogs \n\nahoy", {" sea-", "dogs \n", "\n", "ahoy"}},
+        {"海賊の村です。", {"海", "賊", "の", "村", "で", "す。"}},
+        {"「塩\u2060漬\u2060け」だ！Bess、", {"「塩\u2060漬\u2060け」", "だ！", "Bess、"}},
+        {"欢迎来到Bosunvale， 贝\u2060丝！", {"欢", "迎", "来", "到", "Bosunvale， ", "贝\u2060丝！"}},
+    };
+    for (const auto& [text, words] : cases)
+        EXPECT_EQ(splitIntoWords(text), words) << text;
 }
 
 TEST(Utf8, ConvertsToAndFromUtf16AndReplacesWhatIsMalformed) {
@@ -89,6 +108,16 @@ TEST_F(Lettering, AnAccentAboveTheLineNeitherMovesTheBaselineNorIsCut) {
     const Rect accented = inkOf(render());
     EXPECT_EQ(accented.bottom(), plain.bottom());
     EXPECT_LT(accented.y, 30);
+}
+
+TEST_F(Lettering, AWordJoinerTakesNoRoomAndDrawsNothing) {
+    borrowAsset("WenQuanYiMicroHei.ttc");
+    const TextStyle style{.font = "WenQuanYiMicroHei.ttc", .size = 20};
+    const auto label = show<Label>({0, 0}, "塩漬けだ", style);
+    const Image plain = render();
+    label->setText("塩\u2060漬\u2060けだ\u2060");
+    EXPECT_EQ(getFontDimensions(label->getText(), style.font, 20, 0), getFontDimensions("塩漬けだ", style.font, 20, 0));
+    EXPECT_TRUE(render().pixels == plain.pixels);
 }
 
 TEST_F(Lettering, OldGlyphsAreFreedAndABadFontFallsBack) {

@@ -4,6 +4,7 @@
 #include "adapter/entity/TiledSprite.h"
 #include "app/Shortcuts.h"
 #include "engine/Actions.h"
+#include "engine/LineBreaks.h"
 #include "hud/MainHUD.h"
 
 #include <span>
@@ -26,17 +27,20 @@ float messageFontSize() {
     return fonts().getMessageFontFile() == pools::Fonts::handLetteredFile ? 23 : 15;
 }
 
-/// Each word is followed by a space.
+/// The words carry their own blanks.
 std::string join(WordSpan words) {
     std::string text;
     for (const std::string& word : words)
-        text += word + ' ';
+        text += word;
     return text;
 }
 
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \n") == std::string::npos;
+}
+
 bool fitsOnPage(WordSpan words) {
-    std::string text = join(words);
-    text.pop_back();
+    const std::string text = join(words);
     const float scale = hub().getScaleModifier();
     const int pixels = static_cast<int>(messageFontSize() * scale);
     return engine::getFontDimensions(text, fonts().getMessageFontFile(), pixels, textBox.width * scale).height <=
@@ -83,10 +87,10 @@ MessageWindow::MessageWindow(const std::string& title, const std::string& text, 
 std::vector<Words> MessageWindow::getPages(const std::string& text) {
     std::vector<Words> pages;
     for (const std::string& chunk : string_split(text, "%pagebreak")) {
-        const Words words = string_split(chunk, ' ');
+        const Words words = engine::splitIntoWords(chunk);
         for (WordSpan rest = words; !rest.empty();) {
             const WordSpan page = rest.first(countForPage(rest));
-            if (!std::ranges::all_of(page, &std::string::empty))
+            if (!isBlank(join(page)))
                 pages.emplace_back(page.begin(), page.end());
             rest = rest.subspan(page.size());
         }

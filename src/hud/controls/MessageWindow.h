@@ -22,7 +22,9 @@ public:
     /// Finishes the page, or turns it, or ends the window.
     void skipForward();
 
-    /// Only a text without a word has an empty page, its only one.
+    /// Words are where a line may break, as the labels wrap: blanks, and between Chinese or Japanese characters
+    /// that are not joined. Each keeps the blanks that follow it. Only a text without a word has an empty page, its
+    /// only one.
     static std::vector<Words> getPages(const std::string& text);
 
 private:

@@ -1,5 +1,6 @@
 #include "hud/controls/MessageWindow.h"
 
+#include "replay/Screen.h"
 #include "support/NewGameTest.h"
 
 using hud::controls::MessageWindow;
@@ -9,23 +10,40 @@ namespace {
 
 using MessageWindowTest = NewGameTest;
 
+constexpr std::string_view joiner = "\u2060";
+
+std::string join(const MessageWindow::Words& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += word;
+    return text;
+}
+
+/// What the window's text shows; its title is left empty.
+std::string shownText(MessageWindow& window) {
+    for (const replay::ScreenNode& node : replay::readScreen(*window.getNode()))
+        if (node.kind == replay::Kind::Text)
+            return node.content;
+    return "";
+}
+
 TEST_F(MessageWindowTest, PagingLosesNoWordAndLeavesNoPageEmpty) {
-    EXPECT_EQ(MessageWindow::getPages("a b %pagebreak c d"), (Pages{{"a", "b"}, {"", "c", "d"}}));
+    EXPECT_EQ(MessageWindow::getPages("a b %pagebreak c d"), (Pages{{"a ", "b "}, {" c ", "d"}}));
     EXPECT_EQ(MessageWindow::getPages("a%pagebreak %pagebreak%pagebreakb"), (Pages{{"a"}, {"b"}}));
 
     // The second word is taller than a page by itself.
-    for (const std::string word : {"barnacle", "a\nb\nc\nd\ne\nf\ng\nh"}) {
+    for (const std::string& word : {std::string("barnacle"), std::string(300, 'o')}) {
         std::string text = word;
         for (int i = 1; i < 45; ++i)
             text += ' ' + word;
         const Pages pages = MessageWindow::getPages(text);
-        std::size_t words = 0;
+        std::string paged;
         for (const MessageWindow::Words& page : pages) {
             EXPECT_FALSE(page.empty());
-            words += page.size();
+            paged += join(page);
         }
         EXPECT_GT(pages.size(), 2u);
-        EXPECT_EQ(words, 45u);
+        EXPECT_EQ(paged, text);
     }
 }
 
@@ -45,6 +63,49 @@ TEST_F(MessageWindowTest, TheButtonFinishesThePageThenTurnsItThenEndsTheWindowOn
         }
         window->close();
     }
+}
+
+class StoryInJapanese : public NewGameTest {
+protected:
+    StoryInJapanese() { options.language = "ja"; }
+};
+
+TEST_F(StoryInJapanese, IsRevealedACharacterAtATimeAndAJoinedNameAtOnce) {
+    const std::string name = "塩\u2060漬\u2060け\u2060バ\u2060ー\u2060ナ\u2060ビ\u2060ー";
+    const auto window =
+        mainHud().getStoryLayer()->add<MessageWindow>("", "ようこそ、" + name + "！", nullptr, false, [] {});
+    window->show();
+    window->play();
+    std::vector<std::string> shown;
+    int firstFrame = 0;
+    int frame = 0;
+    for (; !game().showsPicture(replay::okButton); ++frame) {
+        ASSERT_LT(frame, 120);
+        if (const std::string text = shownText(*window); !text.empty() && (shown.empty() || text != shown.back())) {
+            firstFrame = shown.empty() ? frame : firstFrame;
+            shown.push_back(text);
+        }
+        game().step();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"よ", "よう", "ようこ", "ようこそ、", "ようこそ、" + name + "！"}));
+    // One more step of 0.1 seconds notices that the page is done.
+    EXPECT_NEAR(frame - firstFrame, std::ssize(shown) * 6, 1);
+    window->close();
+}
+
+TEST_F(StoryInJapanese, PagesAreCutBetweenCharactersButNeverInsideAJoinedName) {
+    const std::string name = "塩\u2060漬\u2060け\u2060バ\u2060ー\u2060ナ\u2060ビ\u2060ー";
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "船長の" + name + "が来た。";
+    const Pages pages = MessageWindow::getPages(text);
+    ASSERT_GT(pages.size(), 2u);
+    std::string paged;
+    for (const MessageWindow::Words& page : pages) {
+        paged += join(page);
+        EXPECT_EQ(replaceAll(join(page), name, "").find(joiner), std::string::npos) << join(page);
+    }
+    EXPECT_EQ(paged, text);
 }
 
 } // namespace
