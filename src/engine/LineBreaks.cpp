@@ -108,6 +108,16 @@ std::vector<std::string> splitIntoWords(std::string_view text) {
     return words;
 }
 
+std::string joinWords(std::string_view first, std::string_view second) {
+    const std::u32string last = utf8::decode(first), next = utf8::decode(second);
+    const bool blank = !last.empty() && !next.empty() &&
+                       !(isWrittenWithoutBlanks(last.back()) && isWrittenWithoutBlanks(next.front()));
+    std::string joined(first);
+    if (blank)
+        joined += ' ';
+    return joined.append(second);
+}
+
 std::string withoutWordJoiners(std::string_view text) {
     std::string visible;
     for (std::size_t start = 0; start < text.size();) {

@@ -1,6 +1,7 @@
 #include "quest/QuestGenerator.h"
 
 #include "app/Shortcuts.h"
+#include "engine/LineBreaks.h"
 #include "factories/QuestFactory.h"
 #include "island/GameScene.h"
 #include "objects/Item.h"
@@ -96,7 +97,7 @@ BattleScenario::SCENARIO_TYPE QuestGenerator::calculateRandomScenarioType(int qu
 std::string QuestGenerator::generateRandomQuestName(BattleScenario::SCENARIO_TYPE type) {
     const std::string lists = sites[type].nameLists;
     const std::string first = randomEntry(resources().getStringArray(lists + "_FirstPart"));
-    return first + " " + randomEntry(resources().getStringArray(lists + "_SecondPart"));
+    return engine::joinWords(first, randomEntry(resources().getStringArray(lists + "_SecondPart")));
 }
 
 int QuestGenerator::calculateGoldCosts(int averageLevel, int questLevel) {

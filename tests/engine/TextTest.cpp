@@ -48,6 +48,15 @@ TEST(LineBreaks, WordsAreWhereALineMayBreakAndKeepTheirBlanks) {
         EXPECT_EQ(splitIntoWords(text), words) << text;
 }
 
+TEST(LineBreaks, WordsAreJoinedWithABlankUnlessBothSidesAreWrittenWithoutBlanks) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Skull", "Rock", "Skull Rock"}, {"登陆", "摇晃岩", "登陆摇晃岩"}, {"ドクロ", "岩", "ドクロ岩"},
+        {"해골", "바위", "해골 바위"},   {"登陆", "Rock", "登陆 Rock"},    {"", "Rock", "Rock"},
+    };
+    for (const auto& [first, second, joined] : cases)
+        EXPECT_EQ(joinWords(first, second), joined);
+}
+
 TEST(Utf8, ConvertsToAndFromUtf16AndReplacesWhatIsMalformed) {
     EXPECT_EQ(utf8::toUtf16("aé島🦜"), u"aé島🦜");
     EXPECT_EQ(utf8::fromUtf16(u"aé島🦜"), "aé島🦜");
