@@ -14,20 +14,25 @@ public:
     bool isOnPause() const { return onPause; }
     void setOnPause(bool paused) { onPause = paused; }
 
-    /// Year, month and week count from 1. A value out of range is brought into it.
+    /// Year, month and week count from 1. A value out of range is brought into it, as a save is loaded; the
+    /// InRange functions say what a saved value becomes.
+    static int yearInRange(int value);
+    static int monthInRange(int value);
+    static int weekInRange(int value);
     int getYear() const { return year; }
     void setYear(int value);
     int getMonth() const { return month; }
     void setMonth(int value);
     int getWeek() const { return week; }
     void setWeek(int value);
-    /// Whole weeks since the first day.
+    /// Whole weeks since the first day. It never falls: at its last week the calendar stands still.
     int getTotalWeeks() const;
+    bool isAtLastWeek() const;
 
     void nextDay();
     void nextWeek();
     void nextMonth();
-    void nextYear() { setYear(year + 1); }
+    void nextYear();
 
 private:
     void onTimePassed();

@@ -98,7 +98,7 @@ void Timeline::observe() {
         if (std::ranges::count(storyQuestsOnOffer, number) == 0)
             noteStoryStep("story quest " + toString(number) + " is won");
 
-    require(now() - weekBegan < longestWeek, "the calendar stands still");
+    require(now() - weekBegan < longestWeek || island().getRoundTimer()->isAtLastWeek(), "the calendar stands still");
     require(now() - lastStoryStep < longestLullEver, "the story stands still");
 }
 

@@ -82,7 +82,9 @@ void bringBackToIsland(Driver& game) {
     game.getTouchScreen().cancelAll();
     persist(game, "the island does not come back", [] { return true; });
     const int week = game.state().weeks;
-    persist(game, "the week does not end", [&] { return game.state().weeks > week; });
+    // After the calendar's last week the weeks end without being counted.
+    persist(game, "the week does not end",
+            [&] { return game.state().weeks > week || island().getRoundTimer()->isAtLastWeek(); });
     require(std::ranges::none_of(island().getPirates(), &creatures::Pirate::isAway), "a pirate has not come home");
 }
 
