@@ -70,6 +70,8 @@ public:
     /// Also the number of fame scripts that are over.
     int getCurrentFameEventSequence() const { return currentFameEventSequence; }
     bool isAfterFirstQuestTutorialDone() const { return afterFirstQuestTutorialDone; }
+    /// The opening has yet to moor the first ship; until then the island may have none.
+    bool isFirstShipToCome() const;
     void setAfterFirstQuestTutorialDone(bool done) { afterFirstQuestTutorialDone = done; }
 
 private:

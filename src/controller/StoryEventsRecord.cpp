@@ -38,6 +38,10 @@ Shared<StoryEvents> StoryEvents::loadFromXML(const TiXmlElement* element) {
     return story;
 }
 
+bool StoryEvents::isFirstShipToCome() const {
+    return !hasPlayedStartGameSequence && lastStartGameSequenceStep < factories::firstShipStartGameStep;
+}
+
 void StoryEvents::setStartGameSequenceFinished() {
     lastStartGameSequenceStep = notUnderWay;
     hasPlayedStartGameSequence = true;

@@ -87,6 +87,7 @@ Script createStartGameSequence(StoryEvents& story, int firstStep) {
     const std::array<Step, startGameStepCount> steps = {
         tagged(1001, story.createNewWindowActionStrings(welcome, localized("welcomeTitle"))),
         tagged(1002, presentBuilding(story, "Tavern", PanelFactory::s_instance->getTexture(buildingIdOf("Tavern")))),
+        // The step firstShipStartGameStep.
         [] { island().attachShip(ShipFactory::firstShipId); },
         delay(firstShipSeconds),
         [] { mainHud().addFirstQuests(); },

@@ -15,6 +15,8 @@ namespace factories {
 using Script = std::vector<engine::ActionPtr>;
 
 constexpr int startGameStepCount = 6;
+/// The step of the opening that moors the first ship.
+constexpr int firstShipStartGameStep = 2;
 constexpr int fameSequenceCount = 12;
 /// 0 for a number that has no script.
 int getFameStepCount(int number);

@@ -8,6 +8,7 @@
 #include "creatures/Ship.h"
 #include "engine/Actions.h"
 #include "factories/QuestFactory.h"
+#include "factories/ShipFactory.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/InventoryWindow.h"
 #include "hud/windows/QuestWindow.h"
@@ -45,6 +46,9 @@ void GameScene::prepareForBattle() {
     stopFollowing();
     if (questInProgress || !nextQuest)
         return;
+    // A crew never leaves without a ship, or it would never come home. Only an edited save gets here with none.
+    if (!ship)
+        attachShip(factories::ShipFactory::firstShipId);
     // A test battle has no homecoming, so it leaves its formation and its fallen behind.
     hub().setCurrentQuestPirateLayoutHint({});
     for (const auto& pirate : hub().getMissionTeam()) {

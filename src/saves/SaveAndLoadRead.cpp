@@ -5,6 +5,7 @@
 #include "controller/RandomEvents.h"
 #include "controller/RoundTimer.h"
 #include "controller/StoryEvents.h"
+#include "factories/ShipFactory.h"
 #include "hud/MainHUD.h"
 #include "island/GameScene.h"
 #include "util/Xml.h"
@@ -73,7 +74,12 @@ void SaveAndLoad::load(const TiXmlElement* slot) {
     scene.setGameFinished(Saveable::getXMLVariable<bool>(slot, "IsGameFinished"));
     scene.setMoney(readInt(slot, "Money"));
     scene.setFame(static_cast<unsigned>(std::max(0, readInt(slot, "Fame"))));
-    scene.attachShip(readText(slot, "shipType"));
+    // Without a ship no crew could come home. An empty type, like an unknown one, is the raft, unless the opening has
+    // yet to bring it.
+    const std::string shipType = readText(slot, "shipType");
+    scene.attachShip(shipType.empty() && !hub().getStoryEvents()->isFirstShipToCome()
+                         ? factories::ShipFactory::firstShipId
+                         : shipType);
     scene.setIslandName(readText(slot, "IslandName"));
     scene.setAlterEgoName(readText(slot, "PirateName"));
     scene.getRoundTimer()->setMonth(readInt(slot, "Month"));

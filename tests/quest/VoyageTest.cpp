@@ -223,6 +223,32 @@ TEST_P(UnlockLayoutTest, EveryUnlockStaysInsideItsFrameWithItsNameAboveIt) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, UnlockLayoutTest, testing::Values("en", "de", "ja"));
 
+TEST_F(VoyageTest, ACrewWithoutAShipSailsOnTheRaftAndComesHome) {
+    makeInvincible(captain());
+    island().attachShip("");
+    offer(Site::SEA);
+    sendCrew();
+    EXPECT_EQ(island().getShipType(), "R::id::ship00");
+    sail("battleFieldSeaBackFile", "battleVictoryScreenText");
+    awaitHomecoming();
+}
+
+TEST_F(VoyageTest, AnOfferThatCannotBeSailedLeavesTheBoardWithAMessage) {
+    const int money = island().getMoney();
+    for (const char* id : {"R::id::quest99", "R::id::questrandom3", ""}) {
+        const auto uncharted = make<quest::QuestListEntry>(offerName, 3, offerCost, Site::SEA, true);
+        uncharted->setQuestId(id);
+        mainHud().addQuest(uncharted);
+        const auto charted = offer(Site::SEA);
+        sendCrew();
+        EXPECT_FALSE(island().isQuestInProgress()) << id;
+        EXPECT_EQ(island().getMoney(), money);
+        EXPECT_EQ(offers(), std::vector{charted});
+        EXPECT_TRUE(isAnnounced("bottleMessageQuestUncharted"));
+        mainHud().getQuestWindow()->removeQuest(charted);
+    }
+}
+
 TEST_F(VoyageTest, ACrewThatCannotBePaidStaysHome) {
     const int money = island().getMoney();
     offer(Site::SEA, money + 1);

@@ -122,6 +122,19 @@ TEST_F(Loading, ABareSlotGetsThePlayersPirateAndNoShip) {
     EXPECT_TRUE(save());
 }
 
+TEST_F(Loading, AGameWithoutAShipGetsTheRaftOnceTheOpeningHasBroughtIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {tag("hasPlayedStartGameSequence", "true"), "R::id::ship00"},
+        {tag("lastStartGameSequenceStep", "2"), "R::id::ship00"},
+        {tag("lastStartGameSequenceStep", "0"), ""},
+    };
+    for (const auto& [story, ship] : cases) {
+        loadSlot(tag("PirateName", "Ann") + tag("shipType", "") + "<StoryEvents type='StoryEvents'>" + story +
+                 "</StoryEvents>");
+        EXPECT_EQ(island().getShipType(), ship) << story;
+    }
+}
+
 TEST_F(Loading, ClosingOverTheUnlockWindowKeepsTheQuestsPayAndPaysItOnce) {
     replay::startFullIsland(game());
     island().setNextQuest(quest::QuestGenerator::generateStoryQuestListEntry("R::id::quest1"));

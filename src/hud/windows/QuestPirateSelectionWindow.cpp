@@ -6,6 +6,7 @@
 #include "creatures/Ship.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/BeingListItem.h"
+#include "hud/windows/QuestWindow.h"
 #include "island/GameScene.h"
 #include "quest/QuestListEntry.h"
 
@@ -62,9 +63,12 @@ void QuestPirateSelectionWindow::okCallback() {
 
 void QuestPirateSelectionWindow::sendCrew() {
     island().setNextQuest(offer);
-    // A saved offer may name a story quest that the catalogue lacks.
-    if (!island().getNextQuest())
+    // A saved offer may name a story quest that the catalogue lacks, and can then never be sailed.
+    if (!island().getNextQuest()) {
+        mainHud().getQuestWindow()->removeQuest(offer);
+        mainHud().addMessage(localized("bottleMessageQuestUncharted"));
         return;
+    }
     island().addMoney(-getQuestCost());
     mainHud().clearTeam();
     for (const auto& row : crew.getAllSelectedItems())
