@@ -33,12 +33,18 @@ int currentWeek() {
     return island().getRoundTimer()->getTotalWeeks();
 }
 
+/// After the calendar's last week no more weeks are counted, and so no shore leave.
+bool isOnShoreLeave(int lastWeekOnDuty) {
+    return currentWeek() <= lastWeekOnDuty + shoreLeaveWeeks && !island().getRoundTimer()->isAtLastWeek();
+}
+
 const std::vector<Shared<QuestListEntry>>& offers() {
     return mainHud().getQuestWindow()->getQuests();
 }
 
+/// As the crew picker charges it: a saved cost may be as high as an int goes.
 int fareOf(const QuestListEntry& offer, const Crew& crew) {
-    return offer.getGoldCost() * static_cast<int>(crew.size());
+    return saturateToInt(double(offer.getGoldCost()) * double(crew.size()));
 }
 
 } // namespace
@@ -106,7 +112,8 @@ bool Player::tendEquipment() {
 bool Player::spendGold() {
     const std::optional<Wish> wish = findNextWish(!careless);
     const Shared<QuestListEntry> offer = chooseOffer();
-    if (!wish || wish->cost + (offer ? fareOf(*offer, getBestCrew()) : 0) > island().getMoney() || !screens.openMenu())
+    if (!wish || double(wish->cost) + (offer ? fareOf(*offer, getBestCrew()) : 0) > island().getMoney() ||
+        !screens.openMenu())
         return false;
     if (wish->event)
         screens.holdEvent(wish->event);
@@ -129,12 +136,15 @@ void Player::buildPiece(const Wish& wish) {
 bool Player::sail() {
     const Shared<QuestListEntry> offer = chooseOffer();
     const Crew crew = getBestCrew();
-    if (!offer || crew.empty() || island().isGameFinished() || currentWeek() <= lastWeekOnDuty + shoreLeaveWeeks ||
+    if (!offer || crew.empty() || island().isGameFinished() || isOnShoreLeave(lastWeekOnDuty) ||
         std::ranges::any_of(crew, &Pirate::isRecoveringAfterQuest) || fareOf(*offer, crew) > island().getMoney() ||
         !screens.openMenu())
         return false;
 
-    screens.sendCrew(offer, crew);
+    if (!screens.sendCrew(offer, crew)) {
+        timeline.noteDetail("finds no chart to " + offer->getQuestId());
+        return true;
+    }
     onStoryQuest = offer->isStorylineQuest();
     practiceNeeded = std::max(practiceNeeded - 1, 0);
     timeline.noteVoyage(*offer, crew);

@@ -1,9 +1,12 @@
 #include "autoplay/Playthrough.h"
 
+#include "app/Shortcuts.h"
 #include "autoplay/Player.h"
 #include "autoplay/Request.h"
 #include "autoplay/Screens.h"
 #include "autoplay/Timeline.h"
+#include "controller/RoundTimer.h"
+#include "island/GameScene.h"
 #include "saves/WriteReadEncryptUtils.h"
 #include "util/Utils.h"
 
@@ -35,7 +38,12 @@ void play(replay::Driver& game, const Request& request, std::ostream& out) {
     Player player(screens, timeline, request.careless);
     if (!request.keepDirectory.empty())
         player.onSaved = [&](int storyQuest) { keepSave(game, request.keepDirectory, storyQuest); };
-    while (!timeline.hasEnded() && (request.weeks == 0 || timeline.getWeeksPlayed() < request.weeks)) {
+    // After the calendar's last week no more weeks pass.
+    const auto weeksLeft = [&] {
+        return request.weeks == 0 ||
+               (timeline.getWeeksPlayed() < request.weeks && !island().getRoundTimer()->isAtLastWeek());
+    };
+    while (!timeline.hasEnded() && weeksLeft()) {
         player.takeTurn();
         timeline.observe();
     }

@@ -42,7 +42,8 @@ public:
 
     // Quests, equipment, the shop and events: ScreensCrew.cpp
 
-    void sendCrew(const Shared<quest::QuestListEntry>& offer, const Crew& crew);
+    /// False when the offer could not be sailed and has left the board.
+    bool sendCrew(const Shared<quest::QuestListEntry>& offer, const Crew& crew);
     /// Makes every change that findNextFitting() asks for.
     void equipCrew();
     void sellStash();

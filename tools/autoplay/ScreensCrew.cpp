@@ -11,6 +11,8 @@
 #include "quest/QuestListEntry.h"
 #include "replay/Landmarks.h"
 
+#include <limits>
+
 namespace autoplay {
 namespace {
 
@@ -27,7 +29,7 @@ int indexOf(const List& list, const Value& value, Projection projection = {}) {
 
 } // namespace
 
-void Screens::sendCrew(const Shared<quest::QuestListEntry>& offer, const Crew& crew) {
+bool Screens::sendCrew(const Shared<quest::QuestListEntry>& offer, const Crew& crew) {
     tapMenuEntry(MainHUD::MISSION);
     if (!offer->isSelected())
         hands.tapRow(indexOf(mainHud().getQuestWindow()->getQuests(), offer));
@@ -43,7 +45,10 @@ void Screens::sendCrew(const Shared<quest::QuestListEntry>& offer, const Crew& c
             hands.tapRow(0);
     }
     hands.tapPicture(okButton);
+    if (std::ranges::count(mainHud().getQuestWindow()->getQuests(), offer) == 0 && !island().isQuestInProgress())
+        return false;
     require(island().isQuestInProgress() && hub().getMissionTeam() == crew, "the chosen crew did not set out");
+    return true;
 }
 
 void Screens::equipCrew() {
@@ -84,7 +89,8 @@ void Screens::holdEvent(const Shared<event::Event>& event) {
     tapMenuEntry(MainHUD::EVENTS);
     hands.tapRow(indexOf(mainHud().getActiveEvents(), event));
     hands.tapPicture(replay::holdEventButton);
-    require(event->getCost() > price, event->getName() + " was not held");
+    // Unless the price could rise no further.
+    require(event->getCost() > price || price == std::numeric_limits<int>::max(), event->getName() + " was not held");
     wait(fireworksSeconds);
 }
 

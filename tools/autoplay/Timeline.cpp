@@ -6,6 +6,7 @@
 #include "controller/RoundTimer.h"
 #include "creatures/Pirate.h"
 #include "engine/Platform.h"
+#include "factories/QuestFactory.h"
 #include "hud/MainHUD.h"
 #include "hud/windows/QuestWindow.h"
 #include "island/GameScene.h"
@@ -47,12 +48,14 @@ std::string meanStats(const Crew& crew) {
 
 } // namespace
 
+/// Only the quests of the catalogue: a saved offer may name another, which can never be won.
 std::vector<int> getStoryQuestsOnOffer() {
     constexpr std::string_view idPrefix = "R::id::quest";
     std::vector<int> numbers;
     for (const auto& offer : mainHud().getQuestWindow()->getQuests())
-        if (offer->isStorylineQuest())
-            numbers.push_back(parseInt(offer->getQuestId().substr(idPrefix.size())));
+        if (const std::string& id = offer->getQuestId(); offer->isStorylineQuest() && id.starts_with(idPrefix) &&
+                                                         !factories::QuestFactory::s_instance->getQuestName(id).empty())
+            numbers.push_back(parseInt(id.substr(idPrefix.size())));
     return numbers;
 }
 

@@ -31,7 +31,8 @@ private:
         bool savedToday = false;
         int weeks = 0;
         int pieces = 0;
-        int eventPrices = 0;
+        /// A saved price may be as high as an int goes.
+        long long eventPrices = 0;
         /// Only while a window is open that changes them.
         int stash = -1;
         std::vector<const void*> worn;
