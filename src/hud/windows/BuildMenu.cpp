@@ -53,6 +53,7 @@ BuildMenu::BuildMenu() : Window("") {
     detailFrame = make<Sprite>(16, 37, icons().getBuildMenuDetailFrame());
     addDetailTexts();
     addEntries();
+    // A step of 40 would let a value of three figures, such as "+120", run into the next icon.
     iconSet = detailFrame->add<IconSet>(10, 158, engine::Vec2{46, 0});
 
     for (int i = 0; i < pageCount; ++i)
@@ -75,6 +76,7 @@ void BuildMenu::addDetailTexts() {
         return tinted(detailFrame->add<Text>(172, y, normalFont(), text, size, HAlign::Left, VAlign::Center),
                       detailColor);
     };
+    // High and one line, since our pictures reach the top of their 80 rows (flags, the dance deck's lantern).
     nameText = addFitted(210, 14, {102, 20}, 16);
     priceLabel = addLine(56, localized("buildingPrice"), 12);
     priceText = addLine(68, "", 10);
@@ -104,6 +106,7 @@ void BuildMenu::addEntries() {
             icon->setSize(32, 32);
             Sprite::attachChild(icon);
 
+            // Low enough that the tops of our pictures stay clear of the name.
             entry->setPosition(203, which == STRUCTURES ? entry->getCenter().getY() + 36 : 20);
             detailFrame->attachChild(entry);
             entry->setZIndex(2);
