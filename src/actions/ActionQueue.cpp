@@ -3,6 +3,8 @@
 #include "engine/Platform.h"
 #include "util/Utils.h"
 
+#include <utility>
+
 namespace action {
 
 ActionQueue::~ActionQueue() {
@@ -20,6 +22,11 @@ void ActionQueue::init(const std::vector<engine::ActionPtr>& steps) {
         engine::log("ActionQueue#Added action with tag %d and address %p", step->getTag(),
                     static_cast<void*>(step.get()));
     }
+}
+
+void ActionQueue::onStart() {
+    expect(std::exchange(idle, false));
+    executeNextAction();
 }
 
 void ActionQueue::executeNextAction() {

@@ -16,7 +16,8 @@ public:
     void init(const std::vector<engine::ActionPtr>& steps);
 
 private:
-    void onStart() override { executeNextAction(); }
+    /// A second start is reported, and then made.
+    void onStart() override;
     float onStep(float seconds) override;
     void onStop() override;
     void onDiscard() override;
@@ -24,6 +25,8 @@ private:
 
     /// The front one is running.
     std::deque<engine::ActionPtr> actions;
+    /// Until the first start.
+    bool idle = true;
 };
 
 } // namespace action

@@ -4,6 +4,8 @@
 #include "engine/Platform.h"
 #include "util/Utils.h"
 
+#include <utility>
+
 namespace action {
 
 InfiniteTimeAction::InfiniteTimeAction(engine::ActionPtr opening)
@@ -16,8 +18,19 @@ std::shared_ptr<InfiniteTimeAction> InfiniteTimeAction::create(engine::ActionPtr
 }
 
 void InfiniteTimeAction::onStart() {
+    expect(!std::exchange(waiting, true));
     engine::log("InfiniteTimeAction started");
     inner->start(getTarget());
+}
+
+void InfiniteTimeAction::onStop() {
+    waiting = false;
+    inner->stop();
+}
+
+void InfiniteTimeAction::onDiscard() {
+    waiting = false;
+    inner->discard();
 }
 
 float InfiniteTimeAction::onStep(float seconds) {

@@ -15,12 +15,14 @@ public:
     void setDoneSignal() override;
 
 private:
+    /// A start while the wait runs is reported, and then made.
     void onStart() override;
     float onStep(float seconds) override;
-    void onStop() override { inner->stop(); }
-    void onDiscard() override { inner->discard(); }
+    void onStop() override;
+    void onDiscard() override;
 
     engine::ActionPtr inner;
+    bool waiting = false;
 };
 
 } // namespace action

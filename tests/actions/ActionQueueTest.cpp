@@ -3,6 +3,7 @@
 #include "actions/InfiniteTimeAction.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,13 @@ namespace {
 
 class ActionQueueTest : public testing::Test {
 protected:
-    ActionQueueTest() { node->runOutsideScenes(); }
+    ActionQueueTest() {
+        node->runOutsideScenes();
+        engine::platform().messageBox = [this](const std::string& title, const std::string& text) {
+            reports.push_back(title + ": " + text);
+        };
+    }
+    ~ActionQueueTest() override { engine::platform().messageBox = nullptr; }
 
     void play(const std::vector<engine::ActionPtr>& steps) {
         const auto queue = std::make_shared<action::ActionQueue>();
@@ -39,7 +46,19 @@ protected:
 
     engine::NodePtr node = std::make_shared<engine::Node>();
     std::string seen;
+    std::vector<std::string> reports;
 };
+
+/// The reports, each cut to its title, the name of its source file and its function.
+std::vector<std::string> briefly(const std::vector<std::string>& reports) {
+    std::vector<std::string> brief;
+    for (const std::string& report : reports) {
+        const std::size_t fileStart = report.rfind('/') + 1;
+        brief.push_back(report.substr(0, report.find(':') + 1) + " " +
+                        report.substr(fileStart, report.find(" line:") - fileStart));
+    }
+    return brief;
+}
 
 TEST_F(ActionQueueTest, CallsTakeEffectOneAFrameAndAWaitHoldsUntilItIsSignalled) {
     const auto wait = action::InfiniteTimeAction::create(note('b'));
@@ -63,6 +82,37 @@ TEST_F(ActionQueueTest, TwoWindowsDueInTheSameFrameOpenOneAfterTheOther) {
     first->setDoneSignal();
     runFrames(1);
     EXPECT_EQ(seen, "ab");
+}
+
+TEST_F(ActionQueueTest, AWaitStartedAgainWhileItRunsIsReportedAndOpensAgain) {
+    const auto wait = action::InfiniteTimeAction::create(note('w'));
+    node->run(wait);
+    runFrames(1);
+    EXPECT_TRUE(reports.empty());
+    node->run(wait);
+    runFrames(1);
+    EXPECT_EQ(seen, "ww");
+    EXPECT_EQ(briefly(reports), (std::vector<std::string>{"Assert error: InfiniteTimeAction.cpp function:onStart"}));
+
+    // Once it has ended, it may be started again.
+    wait->setDoneSignal();
+    runFrames(1);
+    node->run(wait);
+    runFrames(1);
+    EXPECT_EQ(seen, "www");
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(ActionQueueTest, AQueueStartedASecondTimeIsReportedAndStillRunsToItsEnd) {
+    const auto queue = std::make_shared<action::ActionQueue>();
+    queue->init({note('a'), delay(1), note('b')});
+    node->run(queue);
+    runFrames(1);
+    EXPECT_TRUE(reports.empty());
+    node->run(queue);
+    runFrames(120);
+    EXPECT_EQ(seen.back(), 'b');
+    EXPECT_EQ(briefly(reports), (std::vector<std::string>{"Assert error: ActionQueue.cpp function:onStart"}));
 }
 
 TEST_F(ActionQueueTest, AStepMayDropItsOwnQueue) {
