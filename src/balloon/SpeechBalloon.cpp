@@ -38,6 +38,7 @@ SpeechBalloon::SpeechBalloon(const std::string& words, bool flipped) {
         buildingOffset.x = flippedBuildingOffsetX;
         flipBubble();
     }
+    // As when unflipped, which centres the words in our frame; one point further right and three up would not.
     text->setPosition(getUpperLeft() + engine::Vec2{2, 3});
 
     setZIndex(zOverIsland);

@@ -35,6 +35,7 @@ void RoundTimer::setSecondsPerDay(int seconds) {
     start();
 }
 
+// Held to the calendar's range, so that a damaged save still shows a date and counts on from it.
 int RoundTimer::yearInRange(int value) {
     return clamp(1, lastYear, value);
 }

@@ -154,6 +154,7 @@ void Pirate::teleportToShipyard() {
         restOnTheSpot();
     } else if (getWhereabouts() == shipyard) {
         visitBuilding(shipyard.get());
+        // It stays inside, as in a home, rather than stand on the shipyard on its way to a rest it never reaches.
         restOnTheSpot();
         if (visitedBuilding.expired())
             onVisit(shipyard);

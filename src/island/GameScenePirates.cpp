@@ -131,6 +131,7 @@ void GameScene::attachShip(const std::string& shipId) {
     if (shipId.empty())
         return;
     ship = shipFactory->createShip(shipId);
+    // An id that no ship has, as a damaged save may hold, still leaves the crew the first boat to sail in.
     if (!ship)
         ship = shipFactory->createShip(factories::ShipFactory::firstShipId);
 

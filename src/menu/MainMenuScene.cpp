@@ -67,6 +67,7 @@ void MainMenuScene::reset() {
 }
 
 MainMenuScene::Touchable MainMenuScene::findTouchable(const TouchEvent& event) const {
+    // A hidden button does nothing, exit included: a tap on the form or a window must not end the game.
     for (int id = 0; id < TOUCHABLE_COUNT; ++id)
         if ((id <= EXIT ? !paused : newGameWindowOpen) && touchables[id]->isUnder(event))
             return static_cast<Touchable>(id);

@@ -74,6 +74,7 @@ void Building::onVisitOver(const Shared<creatures::Pirate>& pirate) {
 void Building::repositionVisitors() {
     const auto visitors = getPirateVisitors();
     float x = roofMiddle - headSpacing * static_cast<float>(visitors.size()) / 2;
+    // On the roof rather than at the top of the picture, where the heads would float over our low buildings.
     const float y = std::max(getSelectionRect().y - headAboveRoof, 0.f);
     for (const auto& pirate : visitors) {
         AnimatedSprite& head = *pirate->getHead();
