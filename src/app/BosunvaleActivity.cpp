@@ -29,7 +29,6 @@ BosunvaleActivity::BosunvaleActivity(Shared<MainMenuScene> menu)
     : Singleton(this), iconPool(make<pools::IconPool>()), itemPool(make<pools::ItemPool>()),
       mainMenuScene(std::move(menu)) {
     srand48(static_cast<long>(engine::now()));
-    setScaleModifier();
 }
 
 BosunvaleActivity::~BosunvaleActivity() = default;
@@ -38,8 +37,8 @@ pools::Fonts* BosunvaleActivity::getFonts() {
     return pools::Fonts::s_instance;
 }
 
-void BosunvaleActivity::setScaleModifier() {
-    scaleModifier = engine::director().getScreenScale();
+float BosunvaleActivity::getScaleModifier() const {
+    return engine::director().getScreenScale();
 }
 
 void BosunvaleActivity::setSoundOn(bool on) {

@@ -81,18 +81,16 @@ public:
 
     bool isSoundOn() const { return soundOn; }
     void setSoundOn(bool on);
-    /// Pixels to a design point.
-    float getScaleModifier() const { return scaleModifier; }
+    /// Pixels to a design point. It follows the window, so it may change between frames.
+    float getScaleModifier() const;
 
 private:
-    void setScaleModifier();
     void resourceLoader();
     void openIsland();
 
     SoundPool soundPool;
     MusicPool musicPool;
     bool soundOn = true;
-    float scaleModifier = 1;
     Shared<pools::IconPool> iconPool;
     Shared<pools::ItemPool> itemPool;
 

@@ -77,6 +77,9 @@ void Host::run() {
 
         while (!isOver() && SDL_PollEvent(&event))
             handle(event);
+        // A window that is dragged larger reports many sizes, and the text is rendered again for the last only.
+        if (std::exchange(resized, false))
+            director().fitFrame(window.getCanvas().getOutputSize());
     }
     if (!director().getFailure().empty())
         throw std::runtime_error(director().getFailure());
@@ -93,7 +96,9 @@ void Host::handle(const SDL_Event& event) {
         closed = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            resized = true;
+        else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
             setInBackground(true);
         else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                  event.window.event == SDL_WINDOWEVENT_SHOWN)

@@ -32,6 +32,7 @@ private:
     std::optional<GameApplication> application;
     bool inBackground = false;
     bool closed = false;
+    bool resized = false;
 };
 
 } // namespace desktop

@@ -1,10 +1,12 @@
 #include "engine/Director.h"
 
 #include "engine/Canvas.h"
+#include "engine/Label.h"
 #include "engine/Timer.h"
 #include "engine/Touch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -25,6 +27,20 @@ Rect Director::getVisibleArea() const {
     const float width = std::min(frameSize.width / scale, designSize.width);
     const float height = std::min(frameSize.height / scale, designSize.height);
     return {(designSize.width - width) / 2, (designSize.height - height) / 2, width, height};
+}
+
+void Director::fitFrame(Size pixels) {
+    const Rect visible = getVisibleArea();
+    const float fit = std::min(pixels.width / visible.width, pixels.height / visible.height);
+    // Whole pixels, as a window has at launch, so that text gets the same sizes as there.
+    const Size fitted{std::round(visible.width * fit), std::round(visible.height * fit)};
+    // A minimised window may have next to no pixels.
+    if (!(std::min(fitted.width, fitted.height) >= 1))
+        return;
+    const float scaleBefore = getScreenScale();
+    frameSize = fitted;
+    if (getScreenScale() != scaleBefore)
+        Label::followScreenScaleEverywhere(getScreenScale());
 }
 
 Vec2 Director::frameToDesign(Vec2 pixel) const {

@@ -14,6 +14,10 @@ public:
     /// Pixels.
     void setFrameSize(Size pixels) { frameSize = pixels; }
     Size getFrameSize() const { return frameSize; }
+    /// The host's window has taken a new size, in pixels. The frame keeps its shape, and so the visible area and all
+    /// that is laid out in it, and grows or shrinks until it just fits. When the screen scale changes with it, every
+    /// label follows.
+    void fitFrame(Size pixels);
     /// The design area is scaled uniformly until it covers the frame; what overflows is cropped.
     void setDesignSize(Size points) { designSize = points; }
     Size getDesignSize() const { return designSize; }

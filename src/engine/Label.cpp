@@ -6,9 +6,12 @@
 #include "engine/Typeface.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 namespace {
+
+std::unordered_set<Label*> liveLabels;
 
 Size measure(Typeface& typeface, const std::vector<std::string>& lines) {
     int widest = 0;
@@ -36,6 +39,20 @@ Size getFontDimensions(const std::string& text, const std::string& font, int siz
 
 Label::Label(std::string text, TextStyle style) : text(std::move(text)), style(std::move(style)) {
     layOut();
+    liveLabels.insert(this);
+}
+
+Label::~Label() {
+    liveLabels.erase(this);
+}
+
+void Label::followScreenScaleEverywhere(float screenScale) {
+    // One that is freed meanwhile is passed over; one that is made meanwhile is made for the new scale.
+    for (Label* label : std::vector(liveLabels.begin(), liveLabels.end()))
+        if (liveLabels.contains(label))
+            label->followScreenScale(screenScale);
+    // The sizes for the old scale.
+    Typeface::forgetUnused();
 }
 
 void Label::setText(const std::string& value) {

@@ -28,9 +28,11 @@ struct TextStyle {
 Size getFontDimensions(const std::string& text, const std::string& font, int size, float width);
 
 /// UTF-8 text in the node's tint. Like a picture, its first line lies at local y = height.
+/// Labels are made and freed on the engine's thread, which keeps a list of the live ones.
 class Label : public Node {
 public:
     Label(std::string text, TextStyle style);
+    ~Label() override;
 
     const std::string& getText() const { return text; }
     void setText(const std::string& value);
@@ -38,6 +40,13 @@ public:
     void setStyle(const TextStyle& value);
     /// The part of the node that the lines take, which may be less or more than the style's box.
     Rect getTextArea() const { return textArea; }
+
+    /// The director calls this on every live label when the screen's scale, in pixels to a design point, has changed.
+    /// A label whose glyphs are rendered for the screen's pixels lays itself out again here, as it would have been
+    /// made at that scale. The base, whose units are its own, stays as it is.
+    virtual void followScreenScale(float /*screenScale*/) {}
+    /// Calls followScreenScale() on every live label.
+    static void followScreenScaleEverywhere(float screenScale);
 
 protected:
     void draw(Canvas& canvas, const Transform& toScene) override;

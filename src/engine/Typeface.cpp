@@ -103,6 +103,11 @@ void Typeface::clearCache() {
     cache.clear();
 }
 
+void Typeface::forgetUnused() {
+    for (auto& [file, cached] : cache)
+        std::erase_if(cached.sizes, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 bool Typeface::hasGlyph(char32_t character) const {
     return state->font() && TTF_GlyphIsProvided32(state->font(), character);
 }

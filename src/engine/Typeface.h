@@ -16,6 +16,8 @@ public:
     /// has no size and draws nothing.
     static std::shared_ptr<Typeface> get(const std::string& file, int emSize);
     static void clearCache();
+    /// Lets go of the sizes that nothing else holds.
+    static void forgetUnused();
     ~Typeface();
 
     bool hasGlyph(char32_t character) const;

@@ -10,10 +10,10 @@ constexpr engine::Size boxSize{150, 50};
 constexpr float fontSize = 12;
 constexpr float margin = 5;
 
-engine::TextStyle inputStyle() {
+engine::TextStyle inputStyle(float screenScale) {
     engine::TextStyle style;
     // In screen pixels, so that it is sharp.
-    style.size = fontSize * hub().getScaleModifier();
+    style.size = fontSize * screenScale;
     return style;
 }
 
@@ -21,11 +21,16 @@ engine::TextStyle inputStyle() {
 
 class Console::ConsoleInput : public engine::TextField {
 public:
-    explicit ConsoleInput(Console& owner) : TextField(inputStyle()), owner(owner) {
+    explicit ConsoleInput(Console& owner) : TextField(inputStyle(hub().getScaleModifier())), owner(owner) {
         setPosition({margin, margin});
         setAnchor({0, 1});
-        setScale(engine::Vec2{1, -1} * (1 / hub().getScaleModifier()));
+        followScreenScale(hub().getScaleModifier());
         setTint(colors::black);
+    }
+
+    void followScreenScale(float screenScale) override {
+        setStyle(inputStyle(screenScale));
+        setScale(engine::Vec2{1, -1} * (1 / screenScale));
     }
 
     void insertText(const std::string& typed) override {

@@ -12,6 +12,29 @@ using namespace engine::actions;
 
 namespace {
 
+/// The loading text, sharp at any screen scale.
+class LoadingLabel : public engine::Label {
+public:
+    LoadingLabel() : LoadingLabel(engine::director().getScreenScale()) {}
+
+    void followScreenScale(float screenScale) override {
+        setStyle(styleAt(screenScale));
+        setScale({1 / screenScale, -1 / screenScale});
+    }
+
+private:
+    static constexpr float fontSize = 42;
+
+    explicit LoadingLabel(float screenScale) : Label(localized("loadingApplication"), styleAt(screenScale)) {
+        setAnchor({0.5f, 0});
+        setScale({1 / screenScale, -1 / screenScale});
+    }
+
+    static engine::TextStyle styleAt(float screenScale) {
+        return {.font = fonts().getFont(pools::Fonts::handLetteredFile), .size = fontSize * screenScale, .box = {}};
+    }
+};
+
 /// Made of bare engine nodes: the first one is shown before there is a hub.
 class SplashScreenLayer : public engine::ColorLayer {
 public:
@@ -21,13 +44,8 @@ public:
         addPicture("mainMenuBackgroundLayer1.png", screen, true);
         addPicture("mainMenuBackgroundLayer2.png", titlePictureArea(), true);
 
-        const float scale = engine::director().getScreenScale();
-        const auto label = std::make_shared<engine::Label>(
-            localized("loadingApplication"),
-            engine::TextStyle{.font = fonts().getFont(pools::Fonts::handLetteredFile), .size = 42 * scale, .box = {}});
+        const auto label = std::make_shared<LoadingLabel>();
         label->setPosition({screenCenter.x, visibleArea().bottom() - 10});
-        label->setAnchor({0.5f, 0});
-        label->setScale({1 / scale, -1 / scale});
         addChild(label);
     }
 

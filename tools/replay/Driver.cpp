@@ -239,6 +239,14 @@ void Driver::draw() {
     throwProblems();
 }
 
+void Driver::resize(engine::Size pixels) {
+    options.size = pixels;
+    director().setCanvas(nullptr);
+    canvas.reset();
+    director().fitFrame(pixels);
+    step();
+}
+
 engine::Image Driver::render() {
     draw();
     return canvas->readPixels();

@@ -97,6 +97,8 @@ public:
     bool showsText(const std::string& text) const { return findText(text).has_value(); }
     State state() const { return readState(); }
 
+    /// As a window that the player makes larger or smaller: the frame keeps its shape inside the new pixels.
+    void resize(engine::Size pixels);
     /// The first of these starts a renderer.
     void draw();
     engine::Image render();

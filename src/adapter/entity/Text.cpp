@@ -7,12 +7,6 @@ namespace {
 /// A label sits this many points above the position that its text reports.
 constexpr float lift = 0.5f;
 
-engine::TextStyle inPixels(const std::string& font, float fontSize, engine::Size box, HAlign horizontal,
-                           VAlign vertical) {
-    const float scale = hub().getScaleModifier();
-    return {font, fontSize * scale, {box.width * scale, box.height * scale}, horizontal, vertical};
-}
-
 /// Halves its way to a font size at which the text fits the box, and goes one below it to be safe.
 engine::TextStyle fit(const std::string& text, engine::TextStyle style) {
     const float room = style.box.height;
@@ -41,11 +35,59 @@ float fraction(Alignment alignment) {
     return float(static_cast<int>(alignment)) / 2;
 }
 
+/// The node of a Text. It keeps its style as asked for, in design points, so that it can lay itself out for any
+/// screen scale s, at s times the size and drawn at 1/s.
+class ScreenLabel : public engine::Label {
+public:
+    ScreenLabel(const std::string& text, const engine::TextStyle& points, bool fitted)
+        : Label(text, inPixels(text, points, fitted, hub().getScaleModifier())), points(points), fitted(fitted),
+          screenScale(hub().getScaleModifier()) {
+        setScale({1 / screenScale, -1 / screenScale});
+    }
+
+    void show(const std::string& text) {
+        setText(text);
+        if (fitted)
+            setStyle(inPixels(text, points, fitted, screenScale));
+    }
+
+    void align(HAlign horizontal, VAlign vertical) {
+        points.horizontal = horizontal;
+        points.vertical = vertical;
+        engine::TextStyle style = getStyle();
+        style.horizontal = horizontal;
+        style.vertical = vertical;
+        setStyle(style);
+    }
+
+    void followScreenScale(float scale) override {
+        setStyle(inPixels(getText(), points, fitted, scale));
+        // What an animation has made of the scale stays.
+        setScale(getScale() * (screenScale / scale));
+        screenScale = scale;
+    }
+
+private:
+    static engine::TextStyle inPixels(const std::string& text, engine::TextStyle style, bool fitted, float scale) {
+        style.size *= scale;
+        style.box = {style.box.width * scale, style.box.height * scale};
+        return fitted ? fit(text, style) : style;
+    }
+
+    engine::TextStyle points;
+    bool fitted = false;
+    float screenScale = 1;
+};
+
+ScreenLabel& labelOf(const Text& text) {
+    return static_cast<ScreenLabel&>(text.getTextObject());
+}
+
 } // namespace
 
 Text::Text(float x, float y, const std::string& text, const engine::TextStyle& style, bool fitted)
-    : Sprite(std::make_shared<engine::Label>(text, fitted ? fit(text, style) : style)), wanted(style), fitted(fitted) {
-    setAnchorAndScale(style.horizontal, style.vertical);
+    : Sprite(std::make_shared<ScreenLabel>(text, style, fitted)) {
+    setAnchor(fraction(style.horizontal), 1 - fraction(style.vertical));
     Text::setPosition(x, y);
 }
 
@@ -55,17 +97,11 @@ Text::Text(float x, float y, const std::string& font, const std::string& text, f
 
 Text::Text(float x, float y, const std::string& font, const std::string& text, float fontSize, float width,
            HAlign horizontal, VAlign vertical)
-    : Text(x, y, text, inPixels(font, fontSize, {width, 0}, horizontal, vertical), false) {}
+    : Text(x, y, text, {font, fontSize, {width, 0}, horizontal, vertical}, false) {}
 
 Text::Text(float x, float y, const std::string& font, const std::string& text, engine::Size box, HAlign horizontal,
            VAlign vertical, float fontSize)
-    : Text(x, y, text, inPixels(font, fontSize, box, horizontal, vertical), true) {}
-
-void Text::setAnchorAndScale(HAlign horizontal, VAlign vertical) {
-    const float scale = hub().getScaleModifier();
-    getNode()->setScale({1 / scale, -1 / scale});
-    setAnchor(fraction(horizontal), 1 - fraction(vertical));
-}
+    : Text(x, y, text, {font, fontSize, box, horizontal, vertical}, true) {}
 
 void Text::setPosition(float x, float y) {
     Sprite::setPosition(x, y - lift);
@@ -76,23 +112,16 @@ float Text::getY() const {
 }
 
 void Text::setText(const std::string& text) {
-    if (text == getText())
-        return;
-    getTextObject().setText(text);
-    if (fitted)
-        getTextObject().setStyle(fit(text, wanted));
+    if (text != getText())
+        labelOf(*this).show(text);
 }
 
 void Text::setHorizontalAlign(HAlign horizontal) {
-    engine::TextStyle style = getTextObject().getStyle();
-    style.horizontal = horizontal;
-    getTextObject().setStyle(style);
+    labelOf(*this).align(horizontal, getTextObject().getStyle().vertical);
 }
 
 void Text::setVerticalAlign(VAlign vertical) {
-    engine::TextStyle style = getTextObject().getStyle();
-    style.vertical = vertical;
-    getTextObject().setStyle(style);
+    labelOf(*this).align(getTextObject().getStyle().horizontal, vertical);
 }
 
 engine::Label& Text::getTextObject() const {

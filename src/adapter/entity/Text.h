@@ -6,8 +6,9 @@
 using engine::HAlign;
 using engine::VAlign;
 
-/// A label that is rendered at the screen's resolution and reads upright. The alignments also say which point of it
-/// lies on its position. It is white at first. Its node's scale is (1/s, -1/s), so scale a parent, not the text.
+/// A label that is rendered at the screen's resolution, also after the window has been resized, and reads upright.
+/// The alignments also say which point of it lies on its position. It is white at first. Its node's scale is
+/// (1/s, -1/s), so scale a parent, not the text.
 class Text : public Sprite {
 public:
     /// One line.
@@ -33,12 +34,8 @@ public:
     engine::Label& getTextObject() const;
 
 private:
+    /// The style in design points.
     Text(float x, float y, const std::string& text, const engine::TextStyle& style, bool fitted);
-    void setAnchorAndScale(HAlign horizontal, VAlign vertical);
-
-    /// As asked for, in pixels; fitting starts from it for every new text.
-    engine::TextStyle wanted;
-    bool fitted = false;
 };
 
 /// Tints a new sprite in passing: title = tinted(add<Text>(...), colors::title).

@@ -8,10 +8,19 @@ std::shared_ptr<TextInputField> TextInputField::textFieldWithPlaceHolder(const s
                                                                          const std::string& font, float fontSize) {
     const float scale = hub().getScaleModifier();
     auto field = std::make_shared<TextInputField>(engine::TextStyle{.font = font, .size = fontSize * scale, .box = {}});
+    field->fontSize = fontSize;
     field->setAnchor({0, 1});
     field->setScale({1 / scale, -1 / scale});
     field->setPlaceholder(placeholder);
     return field;
+}
+
+void TextInputField::followScreenScale(float screenScale) {
+    engine::TextStyle style = getStyle();
+    style.size = fontSize * screenScale;
+    setStyle(style);
+    setScale({1 / screenScale, -1 / screenScale});
+    refresh();
 }
 
 void TextInputField::insertText(const std::string& typed) {

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-/// A name field: upright, sharp, and no longer than a maximum.
+/// A name field: upright, sharp at any screen scale, and no longer than a maximum.
 class TextInputField : public engine::TextField {
 public:
     using TextField::TextField;
@@ -19,9 +19,13 @@ public:
     /// The words typed, one blank apart, as a save would give them back. The placeholder when there are none.
     std::string getString() const;
 
+    void followScreenScale(float screenScale) override;
+
 private:
     void refresh() override;
 
+    /// The font size in design points.
+    float fontSize = 0;
     int maxCharacters = 0;
     float maxWidth = std::numeric_limits<float>::infinity();
 };
