@@ -30,6 +30,14 @@ void TouchDispatcher::dispatch(TouchPhase phase, std::span<const Touch> touches)
             entry.receiver->onTouches(phase, touches);
 }
 
+bool TouchDispatcher::dispatchWheel(Vec2 pointer, float notches) {
+    for (const Entry& entry : std::vector(entries))
+        if (std::ranges::find(entries, entry.ticket, &Entry::ticket) != entries.end() &&
+            entry.receiver->onWheel(pointer, notches))
+            return true;
+    return false;
+}
+
 TouchDispatcher& touchDispatcher() {
     static TouchDispatcher dispatcher;
     return dispatcher;

@@ -25,6 +25,8 @@ public:
     virtual ~TouchReceiver();
 
     virtual void onTouches(TouchPhase phase, std::span<const Touch> touches) = 0;
+    /// A mouse wheel's turn over a point, in design points. True when the receiver scrolled something with it.
+    virtual bool onWheel(Vec2 /*pointer*/, float /*notches*/) { return false; }
     /// The ends of the touches under way will not arrive.
     virtual void onUnregistered() {}
 };
@@ -38,6 +40,8 @@ public:
     void remove(TouchReceiver& receiver);
     void removeAll();
     void dispatch(TouchPhase phase, std::span<const Touch> touches);
+    /// Offers the turn to one receiver after the other, until one has scrolled something with it.
+    bool dispatchWheel(Vec2 pointer, float notches);
 
 private:
     struct Entry {

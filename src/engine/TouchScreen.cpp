@@ -23,7 +23,7 @@ void TouchScreen::report(TouchPhase phase, std::initializer_list<Finger> fingers
 void TouchScreen::turnWheel(Vec2 pointer, float notches) {
     constexpr float spreadPerNotch = 25;
     constexpr float mostNotches = 3;
-    if (notches == 0 || isTouched())
+    if (notches == 0 || isTouched() || touchDispatcher().dispatchWheel(pointer, notches))
         return;
     const auto fingers = [this, pointer](TouchPhase phase, float span) {
         report(phase, {{0, pointer - Vec2{span / 2, 0}}, {1, pointer + Vec2{span / 2, 0}}});

@@ -20,7 +20,8 @@ public:
 
     /// The fingers arrive in one event.
     void report(TouchPhase phase, std::initializer_list<Finger> fingers);
-    /// A mouse wheel's turn: a whole pinch around the pointer, unless a finger is down. Positive notches spread it.
+    /// A mouse wheel's turn, unless a finger is down: offered to the receivers first, so that a list under the pointer
+    /// scrolls, and else a whole pinch around the pointer. Positive notches spread it.
     void turnWheel(Vec2 pointer, float notches);
     void cancelAll();
     bool isTouched() const { return !down.empty(); }

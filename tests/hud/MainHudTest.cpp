@@ -75,6 +75,25 @@ TEST_F(HudTest, EveryHelpPageHasItsPlaceholdersFilledAndTheLastOneIsRemembered) 
     EXPECT_EQ(pageText(), page);
 }
 
+TEST_F(HudTest, TheWheelScrollsTheHelpPageAndZoomsNothingBehindIt) {
+    chooseFromMenu(MainHUD::HELP);
+    const auto pageTop = [this] {
+        for (const replay::ScreenNode& node : game().screen())
+            if (node.kind == replay::Kind::Text && node.box.height > 50)
+                return node.box.y;
+        throw replay::Failure("no help page");
+    };
+    const float top = pageTop();
+    const float zoom = island().getScale();
+    constexpr engine::Vec2 overPage{240, 150};
+    game().wheel(overPage, -2);
+    EXPECT_LT(pageTop(), top - 20);
+    game().wheel(overPage, 3);
+    game().wait(1);
+    EXPECT_FLOAT_EQ(pageTop(), top);
+    EXPECT_FLOAT_EQ(island().getScale(), zoom);
+}
+
 TEST_F(HudTest, BottleMessagesScrollInOrderAndOneThatWaitsIsNotRepeated) {
     ASSERT_TRUE(game().waitUntil([] { return mainHud().getInfoMessage()->getMessages().empty(); }, 60));
     for (const char* text : {"A fair wind from the east", "Sails on the horizon", "A fair wind from the east"})

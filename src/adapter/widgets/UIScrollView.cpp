@@ -8,6 +8,9 @@ namespace {
 constexpr float rubberBand = 20;
 constexpr float tapSlop = 8;
 constexpr float glideSeconds = 0.7f;
+/// A turn of the wheel is pulled in steps this long, so that it meets the rubber band as a finger would.
+constexpr float wheelStep = 1;
+constexpr float mostNotches = 3;
 
 } // namespace
 
@@ -93,11 +96,32 @@ void UIScrollView::actionDown(engine::Vec2 point) {
 bool UIScrollView::actionMove(engine::Vec2 point) {
     if (!dragging)
         return false;
-    const float step = point.y - std::exchange(lastTouchY, point.y);
-    const float overshoot = step > 0 ? getOffset() : getSize().height - contentHeight - getOffset();
-    content->setPosition({0, getOffset() + step * flerp(1, 0, overshoot / rubberBand)});
+    pull(point.y - std::exchange(lastTouchY, point.y));
     disableHiddenChildren();
     return std::abs(startTouchY - point.y) > tapSlop;
+}
+
+void UIScrollView::pull(float step) {
+    const float overshoot = step > 0 ? getOffset() : getSize().height - contentHeight - getOffset();
+    content->setPosition({0, getOffset() + step * flerp(1, 0, overshoot / rubberBand)});
+}
+
+bool UIScrollView::onWheel(engine::Vec2 pointer, float notches, engine::Vec2 offset) {
+    if (!isVisible() || !getBounds().contains(pointer + offset))
+        return false;
+    if (contentHeight < getSize().height || dragging || rows.empty())
+        return true;
+    // A list of one long text moves by a few of its lines.
+    const float row = std::min(rows.front()->getHeight(), getSize().height / 3);
+    content->stopAllActions();
+    for (float left = row * std::clamp(notches, -mostNotches, mostNotches); left != 0;) {
+        const float step = std::clamp(left, -wheelStep, wheelStep);
+        pull(step);
+        left -= step;
+    }
+    disableHiddenChildren();
+    actionUp();
+    return true;
 }
 
 void UIScrollView::actionUp() {

@@ -3,7 +3,7 @@
 #include "adapter/entity/Sprite.h"
 
 /// A clipped column of rows that is dragged up and down, with a rubber band at either end. Its owner feeds it the
-/// touches. Rows wholly outside the area are invisible, so they cannot be pressed.
+/// touches and the turns of a mouse wheel. Rows wholly outside the area are invisible, so they cannot be pressed.
 class UIScrollView : public engine::Node {
 public:
     static std::shared_ptr<UIScrollView> create(float x, float y, engine::Size size);
@@ -21,6 +21,9 @@ public:
 
     /// The offset brings the touch into the parent's coordinates. True once a drag has gone too far to be a tap.
     bool onTouch(const TouchEvent& event, engine::Vec2 offset = {});
+    /// Scrolls by about a row a notch, as far as a drag would go, when the pointer is over the area; positive notches
+    /// bring the top of the list nearer. True when the pointer is over the area, so that the turn zooms nothing.
+    bool onWheel(engine::Vec2 pointer, float notches, engine::Vec2 offset = {});
     void disableHiddenChildren();
 
     bool clipsChildren() const override { return true; }
@@ -31,6 +34,8 @@ private:
     void actionDown(engine::Vec2 point);
     bool actionMove(engine::Vec2 point);
     void actionUp();
+    /// Moves the content as a finger would, the rubber band included.
+    void pull(float step);
     float getRestingOffset() const;
     void updateVisibility(engine::Node& row) const;
 

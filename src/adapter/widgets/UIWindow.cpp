@@ -106,6 +106,12 @@ bool UIWindow::onAreaTouched(const TouchEvent& event) {
     return true;
 }
 
+bool UIWindow::onAreaWheeled(engine::Vec2 screenPoint, float notches) {
+    // Like the touches, the point is taken as the window's own, which lies at the origin of its scene.
+    return std::ranges::any_of(std::vector(scrollViews),
+                               [&](const auto& view) { return view->onWheel(screenPoint, notches); });
+}
+
 Shared<Text> makeWindowTitle(float x, float y, const std::string& title) {
     return tinted(make<Text>(x, y, boldFont(), title, engine::Size{260, 20}, HAlign::Center, VAlign::Center, 14),
                   colors::title);

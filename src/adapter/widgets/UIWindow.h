@@ -44,6 +44,7 @@ public:
     Shared<Text> setTitle(const std::string& title);
 
     bool onAreaTouched(const TouchEvent& event) override;
+    bool onAreaWheeled(engine::Vec2 screenPoint, float notches) override;
 
 protected:
     Scene* getScene() const { return scene; }

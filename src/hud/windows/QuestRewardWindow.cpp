@@ -129,6 +129,10 @@ void QuestRewardWindow::setWindowTitleAndLabels(bool won) {
     itemsLabel->setText(localized(won ? "questSummaryItems" : "questSummaryItemsLost"));
 }
 
+bool QuestRewardWindow::onAreaWheeled(engine::Vec2 screenPoint, float notches) {
+    return pirateList->onWheel(screenPoint, notches, getPosition() * -1);
+}
+
 bool QuestRewardWindow::onAreaTouched(const TouchEvent& event) {
     engine::log("TouchEvent X: %f Y: %f", event.getX(), event.getY());
     engine::log("Fix X: %f Fix Y: %f", event.getX() - getX(), event.getY() - getY());

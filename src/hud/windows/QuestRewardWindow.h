@@ -19,6 +19,7 @@ public:
     /// The experience is that of each member of the hub's mission team, before the player's own pirate's bonus.
     void setQuestRewards(int gold, int fame, int xp, const std::vector<std::string>& itemIds, bool won);
     bool onAreaTouched(const TouchEvent& event) override;
+    bool onAreaWheeled(engine::Vec2 screenPoint, float notches) override;
 
 private:
     void addFrame();

@@ -87,6 +87,45 @@ TEST_F(WidgetTest, ScrollingSelectsNothingAndSpringsBackToTheEnds) {
     EXPECT_NEAR(list->getOffset(), 0, 0.01);
 }
 
+TEST_F(WidgetTest, TheWheelScrollsAListAboutARowANotchAndNoFurtherThanADrag) {
+    addRows(5);
+    const std::string selected = selection();
+    constexpr engine::Vec2 overList{150, 150};
+    game().wheel(overList, -1);
+    EXPECT_GT(-list->getOffset(), 20);
+    EXPECT_LE(-list->getOffset(), 36);
+    EXPECT_EQ(selection(), selected);
+
+    game().wheel(overList, -3);
+    game().wheel(overList, -3);
+    EXPECT_GE(list->getOffset(), 100 - 5 * 36 - 20);
+    game().wait(1);
+    EXPECT_NEAR(list->getOffset(), 100 - 5 * 36, 0.01);
+    EXPECT_TRUE(game().findPicture("singleListItem.png"));
+
+    game().wheel(overList, 3);
+    game().wheel(overList, 3);
+    EXPECT_LE(list->getOffset(), 20);
+    game().wait(1);
+    EXPECT_NEAR(list->getOffset(), 0, 0.01);
+    game().wheel({150, 50}, -1);
+    EXPECT_EQ(list->getOffset(), 0);
+}
+
+TEST_F(WidgetTest, TheWheelOverAListMakesNoPinchEvenWhenTheListFits) {
+    struct Fingers : engine::TouchReceiver {
+        void onTouches(engine::TouchPhase, std::span<const engine::Touch>) override { ++reports; }
+        int reports = 0;
+    } fingers;
+    engine::touchDispatcher().add(fingers);
+    addRows(1);
+    game().wheel({150, 150}, 1);
+    EXPECT_EQ(fingers.reports, 0);
+    EXPECT_EQ(list->getOffset(), 0);
+    game().wheel({150, 50}, 1);
+    EXPECT_GT(fingers.reports, 0);
+}
+
 TEST_F(WidgetTest, ARowBelowTheListCannotBePressed) {
     addRows(5);
     tapRow(4);

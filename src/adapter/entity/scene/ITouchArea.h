@@ -11,4 +11,7 @@ public:
     virtual util::Point convertLocalToSceneCoordinates(float x, float y) = 0;
     /// True when the touch was handled.
     virtual bool onAreaTouched(const TouchEvent& event) = 0;
+    /// A mouse wheel's turn over the area, at a point of the screen. True when it scrolled something, so that it
+    /// zooms nothing.
+    virtual bool onAreaWheeled(engine::Vec2 /*screenPoint*/, float /*notches*/) { return false; }
 };

@@ -113,6 +113,18 @@ void Scene::onTouches(engine::TouchPhase phase, std::span<const engine::Touch> t
     IOnSceneTouchListener::onTouches(phase, touches);
 }
 
+bool Scene::onWheel(engine::Vec2 pointer, float notches) {
+    if (!layer->isOnStage())
+        return false;
+    const Shared<Scene> held = weak_from_this().lock();
+    const engine::Vec2 point = convertScreenToMap(pointer);
+    bool scrolled = false;
+    visitEachOnce(areas, std::identity(), [&](const Shared<ITouchArea>& area) {
+        scrolled = scrolled || (area->contains(point.x, point.y) && area->onAreaWheeled(pointer, notches));
+    });
+    return scrolled;
+}
+
 bool Scene::onSceneTouchEvent(const Shared<Scene>& /*scene*/, const TouchEvent& event) {
     const engine::Vec2 point = convertScreenToMap(event.getPoint());
     bool handled = false;

@@ -41,6 +41,8 @@ public:
     bool onSceneTouchEvent(const Shared<Scene>& scene, const TouchEvent& event) override;
     /// Fingers that land together are a pinch, such as a mouse wheel makes. It is for the listener and presses nothing.
     void onTouches(engine::TouchPhase phase, std::span<const engine::Touch> touches) override;
+    /// Offers the turn to the areas under the pointer until one scrolls something, while the scene is on the stage.
+    bool onWheel(engine::Vec2 pointer, float notches) override;
 
     void setScale(float zoom) { layer->setScale(zoom); }
     float getScale() const { return layer->getScale().x; }
