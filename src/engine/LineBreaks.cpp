@@ -55,12 +55,44 @@ std::size_t characterLength(std::string_view text) {
     return text.size() - rest.size();
 }
 
-/// The length in bytes of as many pieces as fit one line.
-std::size_t fittingLength(std::string_view text, const Fits& fits, std::size_t (*pieceLength)(std::string_view)) {
+/// The length in bytes of the longest run of whole characters at the start that fits, its trailing blanks left out.
+/// A run that does not fit is taken to fit no better for what is added to it, so the count of characters is doubled
+/// and then halved: a word many lines long costs about as much to measure as one of its lines.
+std::size_t fittingRun(std::string_view text, const Fits& fits) {
+    std::vector<std::size_t> ends;
+    std::string_view rest = text;
+    const auto fitsCharacters = [&](std::size_t count) {
+        return fits(withoutTrailingBlanks(text.substr(0, ends[count - 1])));
+    };
+
+    std::size_t fitting = 0;
+    std::size_t failing = 0;
+    for (std::size_t count = 1; failing == 0; count *= 2) {
+        for (; ends.size() < count && !rest.empty(); ends.push_back(text.size() - rest.size()))
+            utf8::takeFirst(rest);
+        const std::size_t tried = std::min(count, ends.size());
+        if (tried == fitting)
+            return text.size();
+        (fitsCharacters(tried) ? fitting : failing) = tried;
+    }
+    while (failing > fitting + 1) {
+        const std::size_t middle = fitting + (failing - fitting) / 2;
+        (fitsCharacters(middle) ? fitting : failing) = middle;
+    }
+    return fitting == 0 ? 0 : ends[fitting - 1];
+}
+
+/// The length in bytes of as many words as end within the room.
+std::size_t wordsWithin(std::string_view text, std::size_t room) {
+    // No word ends within the room past the first character that reaches beyond it, so the words are looked for no
+    // further than that.
+    const std::size_t next = std::min(text.find_first_not_of(' ', room), text.size());
+    const std::string_view window =
+        text.substr(0, next < text.size() ? next + characterLength(text.substr(next)) : next);
     std::size_t length = 0;
-    while (length < text.size()) {
-        const std::size_t longer = length + pieceLength(text.substr(length));
-        if (!fits(withoutTrailingBlanks(text.substr(0, longer))))
+    while (length < window.size()) {
+        const std::size_t longer = length + wordLength(window.substr(length));
+        if (withoutTrailingBlanks(window.substr(0, longer)).size() > room)
             break;
         length = longer;
     }
@@ -73,9 +105,10 @@ void wrapParagraph(std::string_view text, const Fits& fits, std::vector<std::str
         return;
     }
     while (!text.empty()) {
-        std::size_t length = fittingLength(text, fits, wordLength);
+        const std::size_t room = fittingRun(text, fits);
+        std::size_t length = wordsWithin(text, room);
         if (length == 0)
-            length = std::max(fittingLength(text, fits, characterLength), characterLength(text));
+            length = std::max(room, characterLength(text));
         lines.emplace_back(withoutTrailingBlanks(text.substr(0, length)));
         text.remove_prefix(std::min(text.find_first_not_of(' ', length), text.size()));
     }

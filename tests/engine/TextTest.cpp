@@ -29,6 +29,8 @@ TEST(LineBreaks, FallWhereAReaderExpectsThem) {
         {"海賊の村です。", {"海賊の村で", "す。"}},
         {"해적 마을입니다", {"해적", "마을입니다"}},
         {"海賊村の塩\u2060漬\u2060けです", {"海賊村の", "塩\u2060漬\u2060けです"}},
+        {"yo Jabberwocky ho", {"yo", "Jabber", "wocky", "ho"}},
+        {"Jabberwocky-ho rum", {"Jabber", "wocky-", "ho rum"}},
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(breakIntoLines(text, fitsSixCharacters), lines);
@@ -55,6 +57,19 @@ TEST(LineBreaks, WordsAreJoinedWithABlankUnlessBothSidesAreWrittenWithoutBlanks)
     };
     for (const auto& [first, second, joined] : cases)
         EXPECT_EQ(joinWords(first, second), joined);
+}
+
+TEST(LineBreaks, AWordManyLinesLongIsMeasuredAboutAsMuchAsItsLines) {
+    const std::string word(30005, 'w');
+    std::size_t measured = 0;
+    const Lines lines = breakIntoLines("ahoy " + word + " matey", [&measured](std::string_view line) {
+        measured += line.size();
+        return line.size() <= 20;
+    });
+    ASSERT_EQ(lines.size(), 1502u);
+    EXPECT_EQ(lines[1], std::string(20, 'w'));
+    EXPECT_EQ(lines.back(), "wwwww matey");
+    EXPECT_LT(measured, 20 * word.size());
 }
 
 TEST(Utf8, ConvertsToAndFromUtf16AndReplacesWhatIsMalformed) {
