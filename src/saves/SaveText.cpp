@@ -1,7 +1,11 @@
 #include "saves/SaveText.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string_view>
 #include <tinyxml.h>
+#include <vector>
 
 namespace saveText {
 namespace {
@@ -9,73 +13,288 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 
 /// A save is seven deep. TinyXML parses by recursion, so a file must not decide how deep the stack goes.
-constexpr int maxDepth = 64;
+constexpr std::size_t maxDepth = 64;
+/// A save gives an element one attribute. TinyXML looks through all those before for each new one.
+constexpr int maxAttributes = 16;
 
-/// Comments and declarations carry nothing, but could hide tags from the count of the depth.
-std::string withoutSections(std::string_view text, std::string_view opening, std::string_view closing) {
-    std::string kept;
-    for (std::size_t start = text.find(opening); start != npos; start = text.find(opening)) {
-        const std::size_t end = text.find(closing, start + opening.size());
-        if (end == npos)
-            break;
-        kept += text.substr(0, start);
-        text.remove_prefix(end + closing.size());
+/// The length of the well-formed UTF-8 character at the start of the text, or 0.
+std::size_t characterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80)
+        return 1;
+    struct Form {
+        unsigned char mask, bits;
+        std::size_t length;
+        char32_t least;
+    };
+    constexpr Form forms[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+    for (const Form& form : forms) {
+        if ((lead & form.mask) != form.bits)
+            continue;
+        if (text.size() < form.length)
+            return 0;
+        char32_t character = lead & static_cast<unsigned char>(~form.mask);
+        for (std::size_t i = 1; i < form.length; ++i) {
+            if ((text[i] & 0xC0) != 0x80)
+                return 0;
+            character = character << 6 | (text[i] & 0x3F);
+        }
+        const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+        return character >= form.least && character <= 0x10FFFF && !isSurrogate ? form.length : 0;
     }
-    return kept.append(text);
+    return 0;
 }
 
-/// TinyXML skips from "&#" to the next semicolon, over any tags and quotes on the way.
-bool hasPlainCharacterReferences(std::string_view text) {
-    for (std::size_t start = text.find("&#"); start != npos; start = text.find("&#", start + 1)) {
-        const std::size_t end = text.find_first_not_of("x0123456789abcdefABCDEF", start + 2);
-        if (end == npos || text[end] != ';')
+/// TinyXML takes as many bytes as the first byte of a character announces, so that a character cut short would take
+/// the markup after it along, or run past the end of the text. Each byte that is no part of a character becomes
+/// U+FFFD.
+std::string withWholeCharacters(std::string_view text) {
+    std::string whole;
+    whole.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = characterLength(text);
+        if (length == 0) {
+            whole += "\uFFFD";
+            text.remove_prefix(1);
+        } else {
+            whole += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
+    return whole;
+}
+
+/// TinyXML reads a character reference from "&#" up to the next semicolon, over any markup on the way. A reference
+/// that is more than digits hides what it passes over.
+bool hasPlainReferences(std::string_view part) {
+    for (std::size_t start = part.find("&#"); start != npos; start = part.find("&#", start + 2)) {
+        const std::size_t end = part.find_first_not_of("x0123456789abcdefABCDEF", start + 2);
+        if (end == npos || part[end] != ';')
             return false;
     }
     return true;
 }
 
-/// The place of the '>' that ends the tag, which is not one inside quotes; npos when another '<' comes first.
-std::size_t findTagEnd(std::string_view text, std::size_t start) {
-    char quote = 0;
-    for (std::size_t i = start + 1; i < text.size() && text[i] != '<'; ++i) {
-        if (quote)
-            quote = text[i] == quote ? 0 : quote;
-        else if (text[i] == '"' || text[i] == '\'')
-            quote = text[i];
-        else if (text[i] == '>')
-            return i;
-    }
-    return npos;
-}
+/// Follows the text the way TinyXML reads it, without building anything, to see how deep its parsing would go and how
+/// many attributes an element would have. It agrees with TinyXML on where every piece of markup ends, and refuses
+/// what TinyXML would refuse on the way, so that markup can hide neither from it nor behind it.
+class Lookahead {
+public:
+    explicit Lookahead(std::string_view text) : text(text) {}
 
-bool isShallow(std::string_view text) {
-    int depth = 0;
-    for (std::size_t start = text.find('<'); start != npos; start = text.find('<', start + 1)) {
-        const std::size_t end = findTagEnd(text, start);
-        if (end == npos || text[start + 1] == '!' || text[start + 1] == '?')
-            return false;
-        if (text[start + 1] == '/')
-            --depth;
-        else if (text[end - 1] != '/')
-            ++depth;
-        if (depth < 0 || depth > maxDepth)
-            return false;
+    /// False for what is too deep or has too many attributes, and for what TinyXML cannot parse.
+    bool allows() {
+        std::vector<std::string_view> open;
+        for (;;) {
+            skipBlanks();
+            if (at == text.size())
+                return open.empty();
+            if (text[at] != '<') {
+                // At the top TinyXML stops at text and keeps what it has read.
+                if (open.empty())
+                    return true;
+                const std::size_t end = text.find('<', at);
+                if (end == npos || !hasPlainReferences(text.substr(at, end - at)))
+                    return false;
+                at = end;
+            } else if (!open.empty() && startsWith("</")) {
+                if (!skipEndTag(open.back()))
+                    return false;
+                open.pop_back();
+            } else if (const Piece piece = skipPiece(); piece == Piece::Hostile) {
+                return false;
+            } else if (piece == Piece::Unfinished) {
+                // Inside an element that is an error; at the top TinyXML ends the document there.
+                return open.empty();
+            } else if (piece == Piece::Element) {
+                const std::optional<std::string_view> name = skipStartTag();
+                if (!name || open.size() == maxDepth)
+                    return false;
+                if (!name->empty())
+                    open.push_back(*name);
+            }
+        }
     }
-    return depth == 0;
+
+private:
+    enum class Piece { Skipped, Element, Unfinished, Hostile };
+
+    static bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    static bool isLetter(char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 127 || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+    }
+    static bool isNameStart(char c) { return isLetter(c) || c == '_'; }
+    static bool isNamePart(char c) {
+        return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
+    }
+    static char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+    bool atEnd() const { return at >= text.size(); }
+    bool startsWith(std::string_view start) const { return text.substr(at).starts_with(start); }
+    bool startsWithInAnyCase(std::string_view start) const {
+        const std::string_view here = text.substr(at, start.size());
+        return here.size() == start.size() &&
+               std::equal(here.begin(), here.end(), start.begin(), [](char a, char b) { return lower(a) == b; });
+    }
+
+    /// White space, and the marks that TinyXML takes for byte order marks wherever it skips white space.
+    void skipBlanks() {
+        static constexpr std::array<std::string_view, 3> marks = {"\xEF\xBB\xBF", "\xEF\xBF\xBE", "\xEF\xBF\xBF"};
+        while (!atEnd()) {
+            if (isBlank(text[at]))
+                ++at;
+            else if (std::ranges::any_of(marks, [this](std::string_view mark) { return startsWith(mark); }))
+                at += 3;
+            else
+                return;
+        }
+    }
+
+    std::string_view skipName() {
+        const std::size_t start = at;
+        if (!atEnd() && isNameStart(text[at]))
+            while (!atEnd() && isNamePart(text[at]))
+                ++at;
+        return text.substr(start, at - start);
+    }
+
+    /// False when nothing closes it.
+    bool skipPast(std::string_view closing, std::size_t from) {
+        const std::size_t end = text.find(closing, from);
+        at = end == npos ? text.size() : end + closing.size();
+        return end != npos;
+    }
+
+    /// At a '<' that opens no end tag: the piece of markup that TinyXML takes it for.
+    Piece skipPiece() {
+        if (startsWithInAnyCase("<?xml"))
+            return skipDeclaration();
+        if (startsWith("<!--"))
+            return skipPast("-->", at + 4) ? Piece::Skipped : Piece::Unfinished;
+        if (startsWith("<![CDATA["))
+            return skipPast("]]>", at + 9) ? Piece::Skipped : Piece::Unfinished;
+        if (startsWith("<!") || at + 1 == text.size() || !isNameStart(text[at + 1]))
+            return skipPast(">", at + 1) ? Piece::Skipped : Piece::Unfinished;
+        return Piece::Element;
+    }
+
+    /// The version, encoding and standalone values are read like attributes, anything else up to a blank or a '>'.
+    Piece skipDeclaration() {
+        at += 5;
+        while (!atEnd()) {
+            if (text[at] == '>') {
+                ++at;
+                return Piece::Skipped;
+            }
+            skipBlanks();
+            if (startsWithInAnyCase("version") || startsWithInAnyCase("encoding") ||
+                startsWithInAnyCase("standalone")) {
+                if (const Piece value = skipAttribute(); value != Piece::Skipped)
+                    return value;
+            } else {
+                while (!atEnd() && text[at] != '>' && !isBlank(text[at]))
+                    ++at;
+            }
+        }
+        return Piece::Unfinished;
+    }
+
+    Piece skipAttribute() {
+        if (skipName().empty())
+            return Piece::Unfinished;
+        skipBlanks();
+        if (atEnd() || text[at] != '=')
+            return Piece::Unfinished;
+        ++at;
+        skipBlanks();
+        if (atEnd())
+            return Piece::Unfinished;
+        if (const char quote = text[at]; quote == '"' || quote == '\'') {
+            const std::size_t end = text.find(quote, at + 1);
+            if (end == npos)
+                return Piece::Unfinished;
+            if (!hasPlainReferences(text.substr(at + 1, end - at - 1)))
+                return Piece::Hostile;
+            at = end + 1;
+            return atEnd() ? Piece::Unfinished : Piece::Skipped;
+        }
+        for (; !atEnd() && !isBlank(text[at]) && text[at] != '/' && text[at] != '>'; ++at)
+            if (text[at] == '"' || text[at] == '\'')
+                return Piece::Unfinished;
+        return Piece::Skipped;
+    }
+
+    /// The name of the element, empty when it is closed in its own tag; nothing when TinyXML would refuse the tag.
+    std::optional<std::string_view> skipStartTag() {
+        ++at;
+        skipBlanks();
+        const std::string_view name = skipName();
+        if (name.empty() || atEnd())
+            return std::nullopt;
+        for (int attributes = 0;;) {
+            skipBlanks();
+            if (atEnd())
+                return std::nullopt;
+            if (text[at] == '/') {
+                ++at;
+                if (atEnd() || text[at] != '>')
+                    return std::nullopt;
+                ++at;
+                return std::string_view();
+            }
+            if (text[at] == '>') {
+                ++at;
+                return name;
+            }
+            if (++attributes > maxAttributes || skipAttribute() != Piece::Skipped || atEnd())
+                return std::nullopt;
+        }
+    }
+
+    bool skipEndTag(std::string_view name) {
+        at += 2;
+        if (!startsWith(name))
+            return false;
+        at += name.size();
+        skipBlanks();
+        if (atEnd() || text[at] != '>')
+            return false;
+        ++at;
+        return true;
+    }
+
+    std::string_view text;
+    std::size_t at = 0;
+};
+
+/// What carries nothing (comments, declarations, document types, instructions) is dropped, so that a value is the
+/// text that its element holds.
+void keepElementsAndTexts(TiXmlNode* parent) {
+    for (TiXmlNode* node = parent->FirstChild(); node;) {
+        TiXmlNode* next = node->NextSibling();
+        if (node->ToElement())
+            keepElementsAndTexts(node);
+        else if (!node->ToText())
+            parent->RemoveChild(node);
+        node = next;
+    }
 }
 
 } // namespace
 
 std::unique_ptr<TiXmlDocument> parse(const std::string& text) {
-    const std::string markup = withoutSections(withoutSections(text, "<!--", "-->"), "<?", "?>");
-    if (markup.find('\0') != npos || !hasPlainCharacterReferences(markup) || !isShallow(markup))
+    const std::string whole = withWholeCharacters(text);
+    if (whole.find('\0') != npos || !Lookahead(whole).allows())
         return nullptr;
 
     TiXmlBase::SetCondenseWhiteSpace(true);
     auto document = std::make_unique<TiXmlDocument>();
-    // Byte by byte: names pass through unchanged, and a cut-off UTF-8 sequence cannot lead past the end of the text.
-    document->Parse(markup.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    return document->Error() ? nullptr : std::move(document);
+    document->Parse(whole.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (document->Error() || !document->RootElement())
+        return nullptr;
+    keepElementsAndTexts(document.get());
+    return document;
 }
 
 std::string print(const TiXmlDocument& document) {

@@ -156,6 +156,16 @@ TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
                   damaged[i]);
 }
 
+TEST_F(SaveFile, AFileThatAnotherProgramWroteWellFormedKeepsItsGames) {
+    saveFile::write("\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\n<!DOCTYPE BosunvaleiOSSave>\n" +
+                    tag("BosunvaleiOSSave", group(0, tag("auto", tag("IslandName", "<![CDATA[Tortuga & Co]]>")))));
+    EXPECT_EQ(savedIslands(), Names{"Tortuga & Co"});
+    beginGame("Second");
+    ASSERT_TRUE(save());
+    EXPECT_EQ(savedIslands(), (Names{"Tortuga & Co", "Second"}));
+    EXPECT_FALSE(fs::exists(saveFile::path() + ".damaged1"));
+}
+
 TEST_F(SaveFile, AGameBegunWhileTheFileIsUnreadableOverwritesNoOther) {
     beginGame("First");
     ASSERT_TRUE(save());

@@ -3,6 +3,7 @@
 #include "util/Saveable.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <tinyxml.h>
 
 namespace {
@@ -16,7 +17,7 @@ std::string repeated(const std::string& piece, int times) {
 
 TEST(SaveText, AwkwardNamesSurviveBeingRewritten) {
     for (const std::string name : {"\"Ann\" 'O <Hara> & 100%s", "海賊島", "&#x41;", "&#x<b", "a&#x", "<!-- x --><?y?>",
-                                   "tab\there\n\x01", "cut\xE6", ""}) {
+                                   "]]> <![CDATA[", "tab\there\n\x01", "🏴\uFEFF", ""}) {
         auto document = std::make_unique<TiXmlDocument>();
         Saveable::addXMLVariable(document->LinkEndChild(new TiXmlElement("root"))->ToElement(), "name", name);
         // Every save parses and prints the other games too.
@@ -28,10 +29,120 @@ TEST(SaveText, AwkwardNamesSurviveBeingRewritten) {
     }
 }
 
+std::string nameIn(const std::string& text) {
+    const std::unique_ptr<TiXmlDocument> document = saveText::parse(text);
+    return document ? Saveable::getXMLVariable<std::string>(document->RootElement(), "name") : "(refused)";
+}
+
+TEST(SaveText, AWellFormedDocumentIsReadHoweverItIsWritten) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF<root><name>Ann</name></root>", "Ann"},
+        {"<?xml version='1.0' encoding='UTF-8'?>\n<!DOCTYPE root>\n<root><name>Ann</name></root>", "Ann"},
+        {"<root><name><![CDATA[<Ann> & Co]]></name></root>", "<Ann> & Co"},
+        {"<root><name>&#x1F3F4;&#233;&#x41;&lt;</name></root>", "🏴éA<"},
+        {"<root><name><!-- her name: -->Ann<?reviewed?></name></root><!-- end -->", "Ann"},
+        {"<root><name type=\"&#x3C;/name>\">Ann</name></root>", "Ann"},
+        // TinyXML would take the markup after a cut-off character along with it.
+        {"<root><name>cut\xE6</name></root>", "cut\uFFFD"},
+        {"<root><name>\xC0\xBC\xED\xA0\x80\xF4\x90\x80\x80</name></root>",
+         "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ(nameIn(text), name) << text;
+}
+
+/// Random documents from pieces that TinyXML reads in many ways: ours are those it reads, less those too deep.
+TEST(SaveText, OnlyWhatTinyXmlCannotReadOrWhatIsTooDeepIsRefused) {
+    constexpr const char* pieces[] = {
+        "<a>",
+        "<a>",
+        "<a>",
+        "</a>",
+        "</a>",
+        "<b x='1'>",
+        "</b>",
+        "<c/>",
+        "<d y=\"/>\" z='<'>",
+        "</d>",
+        "<e f=g>",
+        "<e f=<a>",
+        "</e>",
+        "<_h>",
+        "</_h>",
+        "text",
+        " ",
+        "\n",
+        "&amp;",
+        "&#x41;",
+        "&#233;",
+        "&bogus;",
+        "&",
+        "<!-- > -->",
+        "<!--",
+        "-->",
+        "<![CDATA[ </a> ]]>",
+        "<![CDATA[",
+        "]]>",
+        "<!DOCTYPE a>",
+        "<?xml version='1.0'?>",
+        "<?xml version='>'?>",
+        "<?XML standalone=yes?>",
+        "<?pi </a> ?>",
+        "<",
+        ">",
+        "/",
+        "'",
+        "\"",
+        "=",
+        "\xEF\xBB\xBF",
+        "海",
+        "<a b='1' b='2'>",
+        "< a>",
+        "</a >",
+        "</ a>",
+        "<a/ >",
+        "<f g>",
+        "<a b='1'/>",
+        "</>",
+    };
+    constexpr int maxDepth = 64;
+    std::mt19937 random(5);
+    const auto depthOf = [](const TiXmlNode* node, const auto& depthOf) -> int {
+        int deepest = 0;
+        for (const TiXmlElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement())
+            deepest = std::max(deepest, 1 + depthOf(child, depthOf));
+        return deepest;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int count = static_cast<int>(random() % 150); count > 0; --count)
+            text += pieces[random() % std::size(pieces)];
+        // A third lies about as deep as is allowed.
+        const int nesting = round % 3 ? round % 2 : maxDepth - 6 + static_cast<int>(random() % 10);
+        text = repeated("<a>", nesting) + text + repeated("</a>", nesting);
+
+        TiXmlDocument plain;
+        plain.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        const bool readable = !plain.Error() && plain.RootElement() && depthOf(&plain, depthOf) <= maxDepth;
+        ASSERT_EQ(saveText::parse(text) != nullptr, readable) << text;
+    }
+}
+
+TEST(SaveText, AnElementWithAbsurdlyManyAttributesIsRefused) {
+    const auto withAttributes = [](int count) {
+        std::string tag = "<root";
+        for (int i = 0; i < count; ++i)
+            tag += " a" + std::to_string(i) + "='" + std::to_string(i) + "'";
+        return tag + "><name>Ann</name></root>";
+    };
+    EXPECT_EQ(nameIn(withAttributes(16)), "Ann");
+    EXPECT_EQ(nameIn(withAttributes(50000)), "(refused)");
+}
+
 TEST(SaveText, DeepNestingIsRefusedHoweverItIsDisguised) {
     constexpr int depth = 200000;
-    for (const char* level :
-         {"<a>", "<a><!-- > </a> -->", "<a><![CDATA[> </a>]]>", "<a b='/>'>", "<a b='></a>'>", "<a>&#x</a>x41;"}) {
+    for (const char* level : {"<a>", "<a><!-- > </a> -->", "<a><![CDATA[> </a>]]>", "<a b='/>'>", "<a b='></a>'>",
+                              "<a>&#x</a>x41;", "<a b=<a>", "<a b='&#x' c='x41;'>", "<a><?xml version='></a>'?>"}) {
         EXPECT_FALSE(saveText::parse(repeated(level, depth))) << level;
         EXPECT_FALSE(saveText::parse(repeated(level, depth) + repeated("</a>", depth))) << level;
     }
