@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <tinyxml.h>
+#include <unordered_map>
 
 namespace {
 
@@ -30,14 +31,6 @@ std::unique_ptr<TiXmlDocument> parseSaveDocument(const std::string& text) {
     std::unique_ptr<TiXmlDocument> document = saveText::parse(text);
     const TiXmlElement* root = document ? document->RootElement() : nullptr;
     return root && root->ValueStr() == rootName ? std::move(document) : nullptr;
-}
-
-/// The id is read as the list of games reads it, so that every listed game can be found again.
-TiXmlElement* findGroup(TiXmlElement* root, int gameId) {
-    for (TiXmlElement* group = root->FirstChildElement(); group; group = group->NextSiblingElement())
-        if (const char* id = group->Attribute("id"); id && parseInt(id) == gameId)
-            return group;
-    return nullptr;
 }
 
 } // namespace
@@ -90,10 +83,29 @@ std::unique_ptr<TiXmlDocument> SaveAndLoad::getDocumentToRewrite() {
     return nullptr;
 }
 
+/// A group that is not listed, having no slot, is found by the id that it holds.
+TiXmlElement* SaveAndLoad::findGroup(TiXmlElement* root, int gameId) {
+    std::unordered_map<const TiXmlElement*, int> listed;
+    for (const auto& [group, id] : listedGroups(root))
+        listed.emplace(group, id);
+    TiXmlElement* unlisted = nullptr;
+    for (TiXmlElement* group = root->FirstChildElement(); group; group = group->NextSiblingElement()) {
+        if (const auto known = listed.find(group); known != listed.end()) {
+            if (known->second == gameId)
+                return group;
+        } else if (const char* id = group->Attribute("id"); !unlisted && id && parseInt(id) == gameId) {
+            unlisted = group;
+        }
+    }
+    return unlisted;
+}
+
 TiXmlElement* SaveAndLoad::getSaveElement(TiXmlElement* root, const GameSave& key) {
     TiXmlElement* group = findGroup(root, key.gameId);
     if (!group)
         group = makeNewSave(root, key);
+    // A game that was known by another id than the one in the file keeps it from now on.
+    group->SetAttribute("id", toString(key.gameId));
     if (TiXmlElement* slot = group->FirstChildElement(slotName(key.isAuto)))
         return slot;
     return group->LinkEndChild(new TiXmlElement(slotName(key.isAuto)))->ToElement();

@@ -45,6 +45,10 @@ private:
     static void writeSlot(TiXmlElement* slot);
     static void load(const TiXmlElement* slot);
 
+    /// Every game of the file in its order, with the id by which it is known: a game whose id an earlier game has is
+    /// known by an id that no game has, until its next save writes that id into the file.
+    static std::vector<std::pair<const TiXmlElement*, int>> listedGroups(const TiXmlElement* root);
+    static TiXmlElement* findGroup(TiXmlElement* root, int gameId);
     static std::vector<GameSavePair> listGames(const TiXmlDocument& document);
     static int findFreeId(const TiXmlDocument& document);
     static GameSavePair getSaveInfo(const TiXmlElement* group);

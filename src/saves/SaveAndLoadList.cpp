@@ -26,6 +26,11 @@ constexpr Counter counters[] = {
     {"WeeksPassed", &GameStatistics::getWeeksPassed, &GameStatistics::setWeeksPassed},
 };
 
+int storedId(const TiXmlElement* group) {
+    const char* id = group->Attribute("id");
+    return id ? parseInt(id) : 0;
+}
+
 } // namespace
 
 void SaveAndLoad::saveGameStatistics(TiXmlElement* slot, const GameStatistics& statistics) {
@@ -53,9 +58,8 @@ void SaveAndLoad::loadGameData(const TiXmlElement* slot, GameSave& save) {
 GameSavePair SaveAndLoad::getSaveInfo(const TiXmlElement* group) {
     const auto summarize = [group](bool isAuto) {
         const TiXmlElement* slot = xml::child(group, slotName(isAuto));
-        const char* id = group->Attribute("id");
         GameSave save;
-        save.gameId = id ? parseInt(id) : 0;
+        save.gameId = storedId(group);
         save.isAuto = isAuto;
         save.exists = slot != nullptr;
         loadGameData(slot, save);
@@ -69,12 +73,32 @@ std::vector<GameSavePair> SaveAndLoad::getSaveList() {
     return listGames(*getSaveDocument());
 }
 
+std::vector<std::pair<const TiXmlElement*, int>> SaveAndLoad::listedGroups(const TiXmlElement* root) {
+    std::vector<std::pair<const TiXmlElement*, int>> groups;
+    std::set<int> taken;
+    for (const TiXmlElement* group : xml::children(root))
+        if (group->Attribute("id") && (xml::child(group, slotName(true)) || xml::child(group, slotName(false)))) {
+            groups.emplace_back(group, storedId(group));
+            taken.insert(storedId(group));
+        }
+    std::set<int> seen;
+    int fresh = 0;
+    for (auto& [group, id] : groups)
+        if (!seen.insert(id).second) {
+            while (taken.contains(fresh))
+                ++fresh;
+            id = fresh;
+            taken.insert(id);
+        }
+    return groups;
+}
+
 std::vector<GameSavePair> SaveAndLoad::listGames(const TiXmlDocument& document) {
     std::vector<GameSavePair> games;
-    for (const TiXmlElement* group : xml::children(document.RootElement())) {
-        GameSavePair game = getSaveInfo(group);
-        if (group->Attribute("id") && (game.autoSave.exists || game.manualSave.exists))
-            games.push_back(std::move(game));
+    for (const auto& [group, id] : listedGroups(document.RootElement())) {
+        GameSavePair& game = games.emplace_back(getSaveInfo(group));
+        game.autoSave.gameId = id;
+        game.manualSave.gameId = id;
     }
     return games;
 }

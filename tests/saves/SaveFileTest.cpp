@@ -189,6 +189,25 @@ TEST_F(SaveFile, AGameBegunWhileTheFileIsUnreadableOverwritesNoOther) {
     EXPECT_EQ(savedIslands(), (Names{"First", "Second", "Stand-in"}));
 }
 
+TEST_F(SaveFile, TwoGamesWithOneIdAreEachLoadedAndSavedAsThemselves) {
+    const auto slot = [](const char* kind, const char* name) { return tag(kind, tag("IslandName", name)); };
+    writeGroups(group(0, slot("auto", "First")) + group(0, slot("auto", "Second") + slot("manual", "Second by hand")));
+    ASSERT_EQ(savedIslands(), (Names{"First", "Second"}));
+
+    hub().loadGame(SaveAndLoad::getSaveList().at(1).autoSave);
+    EXPECT_EQ(island().getIslandName(), "Second");
+    island().setIslandName("Second, saved");
+    ASSERT_TRUE(save());
+    EXPECT_EQ(savedIslands(), (Names{"First", "Second, saved"}));
+
+    const std::vector<GameSavePair> games = SaveAndLoad::getSaveList();
+    EXPECT_NE(games.at(0).autoSave.gameId, games.at(1).autoSave.gameId);
+    for (const auto& [save, name] : {std::pair{games[0].autoSave, "First"}, {games[1].manualSave, "Second by hand"}}) {
+        hub().loadGame(save);
+        EXPECT_EQ(island().getIslandName(), name);
+    }
+}
+
 TEST_F(SaveFile, ASixthGameTakesThePlaceOfTheOldestAlsoAfter2038) {
     const auto slot = [](const char* kind, const char* name, const char* time) {
         return tag(kind, tag("IslandName", name) + tag("RealLifeDate", time));
