@@ -2,6 +2,7 @@
 
 #include "adapter/entity/Text.h"
 #include "app/Shortcuts.h"
+#include "controller/RoundTimer.h"
 #include "engine/Actions.h"
 #include "menu/MainMenuScene.h"
 #include "saves/SaveAndLoad.h"
@@ -50,8 +51,11 @@ public:
         saveTime->setText(localTimeText(save.realLifeDate));
         money->setText("$" + toString(save.money));
         pirates->setText(localized("pirates") + " " + toString(save.pirateCount));
-        date->setText(localized("yearAbbreviation") + toString(save.year) + " " + localized("monthAbbreviation") +
-                      toString(save.month) + " " + localized("weekAbbreviation") + toString(save.week));
+        // The date that the game will go on from, which a stored date out of range is not.
+        using controller::RoundTimer;
+        date->setText(localized("yearAbbreviation") + toString(RoundTimer::yearInRange(save.year)) + " " +
+                      localized("monthAbbreviation") + toString(RoundTimer::monthInRange(save.month)) + " " +
+                      localized("weekAbbreviation") + toString(RoundTimer::weekInRange(save.week)));
         fame->setText(localized("highscoreTotalFame") + " " + toString(save.statistics.getTotalFame()));
     }
 

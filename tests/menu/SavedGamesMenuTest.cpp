@@ -1,5 +1,6 @@
 // The main menu's two windows onto the saved games.
 
+#include "controller/RoundTimer.h"
 #include "island/GameScene.h"
 #include "support/SaveTest.h"
 
@@ -54,6 +55,18 @@ TEST_F(SavedGamesMenu, TheLoadWindowOpensOnTheNewestGameAndPagesRound) {
     game().tapText(localized("loadGameManualSave"));
     game().wait(0.1);
     EXPECT_EQ(island().getIslandName(), "Renamed");
+}
+
+TEST_F(SavedGamesMenu, ADateOutOfRangeIsShownAsTheGameWillGoOnFromIt) {
+    writeGroups(group(0, slot("auto", "Isle", 10, tag("Year", "2147483647") + tag("Month", "-3") + tag("Week", "0"))));
+    load();
+    const controller::RoundTimer& calendar = *island().getRoundTimer();
+    const std::string loaded = localized("yearAbbreviation") + std::to_string(calendar.getYear()) + " " +
+                               localized("monthAbbreviation") + std::to_string(calendar.getMonth()) + " " +
+                               localized("weekAbbreviation") + std::to_string(calendar.getWeek());
+    relaunch();
+    tapMainMenu(Load);
+    EXPECT_TRUE(game().showsText(loaded)) << loaded;
 }
 
 TEST_F(SavedGamesMenu, TheHighscoreIsThatOfTheBestFinishedGame) {
