@@ -83,6 +83,7 @@ LoadGameWindow::LoadGameWindow(MainMenuScene* menu) : UIWindow(menu), menu(menu)
     autoButton = make<SaveButton>(245, 99, localized("loadGameAutoSave"), [this] { selectAutoSaveCallback(); });
     addButton(autoButton);
     addButton(134, 224, "previous_button.png", [this] { cancelCallback(); });
+    notice = addLine(*this, 298, 245, {160, 44}, 10);
 }
 
 void LoadGameWindow::addFlashers() {
@@ -97,6 +98,9 @@ void LoadGameWindow::addFlashers() {
 void LoadGameWindow::show() {
     UIWindow::show();
     games = SaveAndLoad::s_instance->getSaveList();
+    // After the list, which may be what finds the file damaged.
+    const std::optional<std::string> damaged = SaveAndLoad::s_instance->takeUntoldDamagedCopy();
+    notice->setText(damaged ? replaceAll(localized("loadGameDamagedSaves"), "%file", *damaged) : "");
     current = static_cast<int>(games.size()) - 1;
     std::int64_t latest = 0;
     for (int index = 0; index < std::ssize(games); ++index)

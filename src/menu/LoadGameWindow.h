@@ -32,6 +32,8 @@ private:
     MainMenuScene* menu = nullptr;
     Shared<Text> title;
     Shared<Text> names;
+    /// Tells, once, where a damaged save file was kept.
+    Shared<Text> notice;
     Shared<SaveButton> manualButton;
     Shared<SaveButton> autoButton;
     std::vector<GameSavePair> games;

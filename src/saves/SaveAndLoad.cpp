@@ -78,9 +78,16 @@ std::unique_ptr<TiXmlDocument> SaveAndLoad::getDocumentToRewrite() {
         return nullptr;
     if (auto document = parseSaveDocument(*text))
         return document;
-    if (text->empty() || WriteReadEncryptUtils::moveAside(WriteReadEncryptUtils::saveFileName))
+    if (text->empty() || keepDamagedFileAside())
         return makeEmptyDocument();
     return nullptr;
+}
+
+bool SaveAndLoad::keepDamagedFileAside() {
+    const std::optional<std::string> copy = WriteReadEncryptUtils::moveAside(WriteReadEncryptUtils::saveFileName);
+    if (copy && s_instance)
+        s_instance->untoldDamagedCopy = copy;
+    return copy.has_value();
 }
 
 /// A group that is not listed, having no slot, is found by the id that it holds.

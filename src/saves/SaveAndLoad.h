@@ -4,6 +4,9 @@
 #include "util/Singleton.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class TiXmlDocument;
@@ -22,8 +25,10 @@ public:
     void loadNewGame();
     void loadFromFile(const GameSave& save);
 
-    /// In the order of the file.
+    /// In the order of the file. A damaged file is kept aside at once, so that the player can be told where it went.
     static std::vector<GameSavePair> getSaveList();
+    /// The path where a damaged file was last kept aside, until it is asked for: the player is told once.
+    std::optional<std::string> takeUntoldDamagedCopy() { return std::exchange(untoldDamagedCopy, std::nullopt); }
     /// The smallest id that no saved game has.
     static int getNewGameID();
     /// The finished slot with the best score; false, with `out` untouched, when there is none.
@@ -39,6 +44,7 @@ public:
 private:
     static const char* slotName(bool isAuto) { return isAuto ? "auto" : "manual"; }
     static std::unique_ptr<TiXmlDocument> getDocumentToRewrite();
+    static bool keepDamagedFileAside();
     static TiXmlElement* makeNewSave(TiXmlElement* root, const GameSave& key);
 
     bool writeGame(bool isAuto);
@@ -60,4 +66,5 @@ private:
     int currentGameId = -1;
     /// False until a new game's first save, which settles its id.
     bool isInFile = false;
+    std::optional<std::string> untoldDamagedCopy;
 };

@@ -1,5 +1,7 @@
 #include "saves/SaveAndLoad.h"
 
+#include "engine/Files.h"
+#include "saves/WriteReadEncryptUtils.h"
 #include "util/Saveable.h"
 #include "util/Utils.h"
 #include "util/Xml.h"
@@ -70,7 +72,9 @@ GameSavePair SaveAndLoad::getSaveInfo(const TiXmlElement* group) {
 }
 
 std::vector<GameSavePair> SaveAndLoad::getSaveList() {
-    return listGames(*getSaveDocument());
+    const engine::files::FolderLock lock(WriteReadEncryptUtils::getSavePath());
+    const std::unique_ptr<TiXmlDocument> document = getDocumentToRewrite();
+    return document ? listGames(*document) : std::vector<GameSavePair>();
 }
 
 std::vector<std::pair<const TiXmlElement*, int>> SaveAndLoad::listedGroups(const TiXmlElement* root) {

@@ -54,12 +54,12 @@ std::optional<std::string> WriteReadEncryptUtils::tryLoadFromDisc(const std::str
     return std::nullopt;
 }
 
-bool WriteReadEncryptUtils::moveAside(const std::string& fileName) {
+std::optional<std::string> WriteReadEncryptUtils::moveAside(const std::string& fileName) {
     const std::string path = getSavePath() + fileName;
     const std::optional<std::string> copy = engine::files::moveAside(path, ".damaged");
     if (copy)
         engine::logError("The save file was damaged and has been moved to %s", copy->c_str());
     else
         engine::logError("The save file %s is damaged and cannot be moved aside", path.c_str());
-    return copy.has_value();
+    return copy;
 }

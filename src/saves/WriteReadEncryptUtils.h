@@ -28,8 +28,8 @@ public:
     std::string loadFromDisc(const std::string& fileName) const { return tryLoadFromDisc(fileName).value_or(""); }
     /// Empty when the file is absent, and nothing when it is there but cannot be read.
     std::optional<std::string> tryLoadFromDisc(const std::string& fileName) const;
-    /// Keeps a damaged file under a name of its own, out of the way of the next write.
-    static bool moveAside(const std::string& fileName);
+    /// Keeps a damaged file under a name of its own, out of the way of the next write, and gives its path.
+    static std::optional<std::string> moveAside(const std::string& fileName);
 
 private:
     std::string key;

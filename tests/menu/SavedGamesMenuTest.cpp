@@ -3,6 +3,7 @@
 #include "controller/RoundTimer.h"
 #include "island/GameScene.h"
 #include "support/SaveTest.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -67,6 +68,35 @@ TEST_F(SavedGamesMenu, ADateOutOfRangeIsShownAsTheGameWillGoOnFromIt) {
     relaunch();
     tapMainMenu(Load);
     EXPECT_TRUE(game().showsText(loaded)) << loaded;
+}
+
+TEST_F(SavedGamesMenu, ADamagedFileIsToldOfOnceWithWhereItWasKept) {
+    const auto told = [](int copy) {
+        return replaceAll(localized("loadGameDamagedSaves"), "%file",
+                          saveFile::path() + ".damaged" + std::to_string(copy));
+    };
+    const auto openLoadWindow = [this] {
+        tapMainMenu(Load);
+        game().wait(0.1);
+    };
+    saveFile::write("<BosunvaleiOSSave><saveGroup id='0'>");
+    openLoadWindow();
+    EXPECT_TRUE(game().showsText(told(1)));
+    EXPECT_TRUE(game().showsText("- " + localized("noSaves") + " - "));
+    game().tapPicture(replay::backButton);
+    openLoadWindow();
+    EXPECT_FALSE(game().showsText(told(1))) << "told twice";
+    game().tapPicture(replay::backButton);
+
+    // A save during a game keeps the file aside too.
+    saveFile::write("<anotherProgram/>");
+    beginGame("Isle");
+    ASSERT_TRUE(save());
+    hub().switchToMainMenuScene();
+    replay::awaitMainMenu(game());
+    openLoadWindow();
+    EXPECT_TRUE(game().showsText(told(2)));
+    EXPECT_TRUE(game().showsText("Ann - Isle"));
 }
 
 TEST_F(SavedGamesMenu, TheHighscoreIsThatOfTheBestFinishedGame) {
