@@ -3,46 +3,41 @@
 #include "engine/CommandLine.h"
 
 namespace desktop {
+namespace {
 
-const char* const usage = R"(Usage: bosunvale [OPTION]...
-Found a pirate village and send its crews to sea.
+using Option = engine::Option<Options>;
+using engine::CommandLine;
 
-  --size WxH       the window's size (the largest multiple of 480x320 that fits the display)
-  --fullscreen     fill the display
-  --lang xx        en, de, es, fr, it, ja, ko, pt, ru, tr or zh (the system's language)
-  --save-dir DIR   where games are saved (~/.local/share/bosunvale)
-  --console        the icon in the middle of the top bar opens the developer console
-  --verbose        print the diagnostic log
-  --help           print this text
-  --version        print the version
+constexpr Option options[] = {
+    {"--size", "WxH", "the window's size (the largest multiple of 480x320 that fits the display)",
+     [](CommandLine& line, Options& chosen) { chosen.size = line.frameSize(); }},
+    {"--fullscreen", "", "fill the display", [](CommandLine&, Options& chosen) { chosen.fullscreen = true; }},
+    {"--lang", "xx", "en, de, es, fr, it, ja, ko, pt, ru, tr or zh (the system's language)",
+     [](CommandLine& line, Options& chosen) { chosen.language = line.language(); }},
+    {"--save-dir", "DIR", "where games are saved (~/.local/share/bosunvale)",
+     [](CommandLine& line, Options& chosen) { chosen.saveDirectory = line.text(); }},
+    {"--console", "", "the icon in the middle of the top bar opens the developer console",
+     [](CommandLine&, Options& chosen) { chosen.console = true; }},
+    {"--verbose", "", "print the diagnostic log", [](CommandLine&, Options& chosen) { chosen.verbose = true; }},
+    {"--help", "", "print this text", [](CommandLine&, Options& chosen) { chosen.help = true; }},
+    {"--version", "", "print the version", [](CommandLine&, Options& chosen) { chosen.version = true; }},
+};
 
-Click or touch to tap, drag to move the island, turn the wheel or pinch to zoom.
-)";
+constexpr std::size_t helpColumn = 19;
+
+} // namespace
+
+std::string usage() {
+    return "Usage: bosunvale [OPTION]...\n"
+           "Found a pirate village and send its crews to sea.\n\n" +
+           engine::describeOptions(options, helpColumn) +
+           "\nClick or touch to tap, drag to move the island, turn the wheel or pinch to zoom.\n";
+}
 
 Options parseOptions(std::vector<std::string> arguments) {
-    Options options;
-    for (engine::CommandLine line(std::move(arguments)); line.advance();) {
-        const std::string& option = line.option();
-        if (option == "--size")
-            options.size = line.frameSize();
-        else if (option == "--fullscreen")
-            options.fullscreen = true;
-        else if (option == "--lang")
-            options.language = line.language();
-        else if (option == "--save-dir")
-            options.saveDirectory = line.text();
-        else if (option == "--console")
-            options.console = true;
-        else if (option == "--verbose")
-            options.verbose = true;
-        else if (option == "--help")
-            options.help = true;
-        else if (option == "--version")
-            options.version = true;
-        else
-            line.rejectOption();
-    }
-    return options;
+    Options chosen;
+    engine::parseOptions(options, std::move(arguments), chosen);
+    return chosen;
 }
 
 } // namespace desktop

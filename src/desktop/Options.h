@@ -20,7 +20,8 @@ struct Options {
     bool version = false;
 };
 
-extern const char* const usage;
+/// The help text.
+std::string usage();
 
 /// Throws std::invalid_argument with a line for the user.
 Options parseOptions(std::vector<std::string> arguments);

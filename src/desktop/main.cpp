@@ -69,7 +69,7 @@ int main(int count, char** values) {
     try {
         const desktop::Options options = desktop::parseOptions({values + 1, values + count});
         if (options.help)
-            std::cout << desktop::usage;
+            std::cout << desktop::usage();
         else if (options.version)
             std::cout << "Bosunvale " BOSUNVALE_VERSION "\n";
         else

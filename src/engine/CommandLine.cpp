@@ -61,4 +61,20 @@ std::string CommandLine::language() {
     return value;
 }
 
+std::string describeOption(std::string_view name, std::string_view value, std::string_view help, std::size_t column) {
+    std::string line = "  " + std::string(name);
+    if (!value.empty())
+        line += " " + std::string(value);
+    line.resize(std::max(column, line.size() + 1), ' ');
+    for (std::size_t start = 0;;) {
+        const std::size_t end = help.find('\n', start);
+        line += help.substr(start, end - start);
+        line += '\n';
+        if (end == std::string_view::npos)
+            return line;
+        start = end + 1;
+        line += std::string(column, ' ');
+    }
+}
+
 } // namespace engine

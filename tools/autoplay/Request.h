@@ -27,7 +27,8 @@ struct Request {
     bool help = false;
 };
 
-extern const char* const usage;
+/// The help text.
+std::string usage();
 
 /// Throws std::invalid_argument, with a line for the user.
 Request parseRequest(std::vector<std::string> arguments);

@@ -8,7 +8,7 @@ int main(int count, char** values) {
     try {
         const autoplay::Request request = autoplay::parseRequest({values + 1, values + count});
         if (request.help)
-            std::cout << autoplay::usage;
+            std::cout << autoplay::usage();
         else if (request.monkey)
             autoplay::rampage(request, std::cout);
         else

@@ -9,17 +9,40 @@
 
 namespace {
 
-constexpr const char* usage = R"(Usage: bosunvale-replay [OPTION]... [SCRIPT]
-Runs the game without a window, in steps of 1/60 second. Without SCRIPT, commands come from standard input.
+struct Request {
+    replay::Options options;
+    std::string script;
+    bool help = false;
+};
 
-  --size WxH        the frame in pixels (960x640)
-  --lang xx         the language (en)
-  --seed N          the second at which the clock starts; it seeds the game (1)
-  --save-dir DIR    where games are saved (a fresh temporary folder)
-  --console         the top icon opens the console; implied by standard input and by a console command
-  --allow-missing   a missing asset is logged and does not end the run
-  --verbose         print the diagnostic log
+using Option = engine::Option<Request>;
+using engine::CommandLine;
 
+constexpr Option optionTable[] = {
+    {"--size", "WxH", "the frame in pixels (960x640)",
+     [](CommandLine& line, Request& request) { request.options.size = line.frameSize(); }},
+    {"--lang", "xx", "the language (en)",
+     [](CommandLine& line, Request& request) { request.options.language = line.language(); }},
+    {"--seed", "N", "the second at which the clock starts; it seeds the game (1)",
+     [](CommandLine& line, Request& request) { request.options.seed = line.number(); }},
+    {"--save-dir", "DIR", "where games are saved (a fresh temporary folder)",
+     [](CommandLine& line, Request& request) { request.options.saveDirectory = line.text(); }},
+    {"--console", "", "the top icon opens the console; implied by standard input and by a console command",
+     [](CommandLine&, Request& request) { request.options.console = true; }},
+    {"--allow-missing", "", "a missing asset is logged and does not end the run",
+     [](CommandLine&, Request& request) { request.options.allowMissingAssets = true; }},
+    {"--verbose", "", "print the diagnostic log",
+     [](CommandLine&, Request& request) { request.options.verbose = true; }},
+    {"--help", "", "", [](CommandLine&, Request& request) { request.help = true; }},
+};
+
+constexpr std::size_t helpColumn = 20;
+
+std::string usage() {
+    return "Usage: bosunvale-replay [OPTION]... [SCRIPT]\n"
+           "Runs the game without a window, in steps of 1/60 second. Without SCRIPT, commands come from standard "
+           "input.\n\n" +
+           engine::describeOptions(optionTable, helpColumn) + R"(
 One command a line; # starts a comment; coordinates are design points (480 x 320, y down).
 A script's first line may be "# options: OPTION...".
 
@@ -31,38 +54,18 @@ A script's first line may be "# options: OPTION...".
   shot FILE.png | screen | state
   expect [no] text TEXT | expect [no] picture FILE | expect KEY VALUE
 )";
+}
 
-struct Request {
-    replay::Options options;
-    std::string script;
-    bool help = false;
-};
+/// The first word that is no option names the script.
+void takeScript(CommandLine& line, Request& request) {
+    if (!line.option().starts_with('-') && request.script.empty())
+        request.script = line.option();
+    else
+        line.rejectOption();
+}
 
 void parse(std::vector<std::string> arguments, Request& request) {
-    replay::Options& options = request.options;
-    for (engine::CommandLine line(std::move(arguments)); line.advance();) {
-        const std::string& option = line.option();
-        if (option == "--size")
-            options.size = line.frameSize();
-        else if (option == "--lang")
-            options.language = line.language();
-        else if (option == "--seed")
-            options.seed = line.number();
-        else if (option == "--save-dir")
-            options.saveDirectory = line.text();
-        else if (option == "--console")
-            options.console = true;
-        else if (option == "--allow-missing")
-            options.allowMissingAssets = true;
-        else if (option == "--verbose")
-            options.verbose = true;
-        else if (option == "--help")
-            request.help = true;
-        else if (!option.starts_with('-') && request.script.empty())
-            request.script = option;
-        else
-            line.rejectOption();
-    }
+    engine::parseOptions(optionTable, std::move(arguments), request, takeScript);
 }
 
 /// The options that a script asks for, in its first line or by using the console.
@@ -100,7 +103,7 @@ int run(const std::vector<std::string>& arguments) {
     Request request;
     parse(arguments, request);
     if (request.help) {
-        std::cout << usage;
+        std::cout << usage();
         return EXIT_SUCCESS;
     }
     if (request.script.empty()) {
