@@ -13,7 +13,8 @@ class TiXmlDocument;
 class TiXmlElement;
 
 /// The saved games: one document of up to five games, each with an automatic and a manual slot.
-/// Every operation reads the file afresh. The sources are split by topic: the document, writing, reading and listing.
+/// Every operation reads the file afresh. The sources are split by topic: the document, the fields of a slot, loading
+/// and listing.
 class SaveAndLoad : public Singleton<SaveAndLoad> {
 public:
     SaveAndLoad() : Singleton(this) {}

@@ -6,6 +6,7 @@
 #include "controller/RoundTimer.h"
 #include "controller/StoryEvents.h"
 #include "creatures/Pirate.h"
+#include "event/Event.h"
 #include "hud/MainHUD.h"
 #include "island/GameScene.h"
 #include "quest/QuestGenerator.h"
@@ -45,16 +46,15 @@ std::string textOf(const TiXmlElement* element) {
     return Saveable::getValueStr(element);
 }
 
-/// One line for each value that differs, named by its path, such as "Pirates/element3/pocket".
+std::string typeOf(const TiXmlElement* element) {
+    const char* type = element->Attribute("type");
+    return type ? type : "untyped";
+}
+
+/// One line for each value that differs, named by its path, such as "Pirates/element3/pocket". Records and lists are
+/// compared entry by entry, so that the difference names the entry.
 void compare(const TiXmlElement* first, const TiXmlElement* second, const std::string& path,
              std::vector<std::string>& differences) {
-    const auto describe = [](const TiXmlElement* element) {
-        const char* type = element->Attribute("type");
-        const std::string content = element->FirstChildElement()
-                                        ? std::to_string(xml::children(element).size()) + " entries"
-                                        : "'" + textOf(element) + "'";
-        return (type ? std::string(type) + " " : "") + content;
-    };
     const std::vector<const TiXmlElement*> before = xml::children(first);
     const std::vector<const TiXmlElement*> after = xml::children(second);
     for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
@@ -67,8 +67,10 @@ void compare(const TiXmlElement* first, const TiXmlElement* second, const std::s
         if (!one || !other || one->ValueStr() != other->ValueStr())
             differences.push_back(where + ": " + (one ? one->ValueStr() : "nothing") + " then " +
                                   (other ? other->ValueStr() : "nothing"));
-        else if (describe(one) != describe(other))
-            differences.push_back(where + ": " + describe(one) + " then " + describe(other));
+        else if (typeOf(one) != typeOf(other))
+            differences.push_back(where + ": " + typeOf(one) + " then " + typeOf(other));
+        else if (!one->FirstChildElement() && !other->FirstChildElement() && textOf(one) != textOf(other))
+            differences.push_back(where + ": '" + textOf(one) + "' then '" + textOf(other) + "'");
         else
             compare(one, other, where, differences);
     }
@@ -104,13 +106,15 @@ void findTellingValues(const TiXmlElement* parent, const std::string& path, std:
 
 class SlotRoundTrip : public SaveTest {
 protected:
-    /// The full island, with a pirate back from a voyage, a story quest among the offers, the story half-way through
-    /// its scripts, a finished game's score and a date late in the game: every value differs from its default.
+    /// The full island, with a pirate back from a voyage, an event whose price has risen, a story quest among the
+    /// offers, the story half-way through its scripts, a finished game's score and a date late in the game: every value
+    /// differs from its default.
     void playARichGame() {
         replay::startFullIsland(game(), "Ann", "Fullhaven");
         const auto& crew = island().getPirates();
         crew.back()->returnFromQuest();
         crew.back()->setXp(480);
+        mainHud().getActiveEvents().front()->holdEvent();
         mainHud().addQuest(quest::QuestGenerator::generateStoryQuestListEntry("R::id::quest3"));
         TipBalloonManager::s_instance->addShownTip("tip-inventory-window");
         island().getRandomEvents()->setSeagullsKilled(7);
@@ -164,6 +168,10 @@ TEST_F(SlotRoundTrip, EveryFieldOfBothSlotsIsReadBack) {
     findTellingValues(slotOf(*written, true), "", telling);
     for (const auto& [field, holdsSomething] : telling)
         EXPECT_TRUE(holdsSomething) << field << " holds only what a missing value reads as";
+    // Written only when they differ from what their absence means.
+    for (const char* field : {"/Buildings/deletable", "/Roads/deletable", "/Pirates/weapon", "/Pirates/head",
+                              "/Pirates/body", "/Pirates/handFeet", "/Pirates/pocket"})
+        EXPECT_TRUE(telling.contains(field)) << field << " is nowhere in the slot";
 
     for (const bool isAuto : {true, false}) {
         relaunch();

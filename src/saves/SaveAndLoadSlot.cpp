@@ -1,0 +1,261 @@
+// The fields of a slot: one table, from which a save writes the running game and a load gives it back.
+
+#include "saves/SaveAndLoad.h"
+
+#include "app/Shortcuts.h"
+#include "balloon/TipBalloonManager.h"
+#include "controller/RandomEvents.h"
+#include "controller/RoundTimer.h"
+#include "controller/StoryEvents.h"
+#include "creatures/Pirate.h"
+#include "engine/Platform.h"
+#include "event/Event.h"
+#include "factories/ShipFactory.h"
+#include "hud/MainHUD.h"
+#include "hud/windows/BuildMenu.h"
+#include "hud/windows/QuestWindow.h"
+#include "island/GameScene.h"
+#include "quest/QuestListEntry.h"
+#include "structures/Building.h"
+#include "structures/Plant.h"
+#include "structures/Road.h"
+#include "util/Xml.h"
+
+#include <tinyxml.h>
+
+#include <variant>
+
+namespace {
+
+using Objects = std::vector<Shared<Saveable>>;
+using Ids = std::vector<std::string>;
+using Stacks = std::vector<std::pair<std::string, int>>;
+
+constexpr bool animated = false;
+
+/// One value of the running game. One without a setter is not read back on a load: the game works it out afresh, or
+/// only the list of saved games reads it.
+template <class T>
+struct Value {
+    /// Numbers and flags are passed by value, everything else by reference.
+    using In = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+
+    const char* name;
+    T (*get)();
+    void (*set)(In) = nullptr;
+};
+
+/// Saved objects, handed over one at a time as they are read: each may need those before it.
+struct ObjectList {
+    const char* name;
+    Objects (*get)();
+    void (*add)(const Shared<Saveable>&);
+    /// Roads are laid before anything else is read, as each building is linked to the roads that are there.
+    bool readFirst = false;
+};
+
+/// Entries that hold one text value "id".
+struct IdList {
+    const char* name;
+    Ids (*get)();
+    void (*add)(const std::string&);
+};
+
+/// Entries that hold an id, "first", and a count, "second".
+struct StackList {
+    const char* name;
+    Stacks (*get)();
+    void (*add)(const std::string&, int);
+};
+
+/// The seven counters of the score, which the summaries of the saved games read too.
+struct Statistics {};
+
+using Field = std::variant<Value<bool>, Value<int>, Value<long>, Value<std::string>, Value<Shared<Saveable>>,
+                           ObjectList, IdList, StackList, Statistics>;
+
+template <class T>
+Objects saveables(const std::vector<Shared<T>>& objects) {
+    return {objects.begin(), objects.end()};
+}
+
+Shared<controller::StoryEvents> blankStory() {
+    const TiXmlElement blank("StoryEvents");
+    return controller::StoryEvents::loadFromXML(&blank);
+}
+
+/// In the order of the file. Reading follows it too, but for the roads; the money and the fame come after the story,
+/// which hears of low funds, and the score comes last, because setting the money and the fame overwrites two of its
+/// counters.
+const Field slotFields[] = {
+    ObjectList{"Buildings", [] { return saveables(island().getBuildings()); },
+               [](const Shared<Saveable>& building) { island().addBuilding(building, animated); }},
+    ObjectList{.name = "Roads",
+               .get = [] { return saveables(island().getRoads()); },
+               .add = [](const Shared<Saveable>& road) { island().addRoad(road, animated); },
+               .readFirst = true},
+    ObjectList{"Plants", [] { return saveables(island().getPlants()); },
+               [](const Shared<Saveable>& plant) { island().addPlant(plant, animated); }},
+    // After the buildings: pirates need their homes and the shipyard.
+    ObjectList{"Pirates", [] { return saveables(island().getPirates()); },
+               [](const Shared<Saveable>& pirate) { island().spawnPirate(pirate, animated); }},
+    ObjectList{"Events", [] { return saveables(mainHud().getActiveEvents()); },
+               [](const Shared<Saveable>& event) { mainHud().addEvent(event); }},
+    IdList{"AvailableBuildings", [] { return mainHud().getBuildMenu()->getAvailableIDs(); },
+           [](const std::string& id) { mainHud().enableBuilding(id); }},
+    ObjectList{"Quests", [] { return saveables(mainHud().getQuestWindow()->getQuests()); },
+               [](const Shared<Saveable>& offer) { mainHud().addSavedQuest(offer); }},
+    StackList{"InventoryItems", [] { return island().getInventoryItems(); },
+              [](const std::string& id, int count) { island().addInventoryItem(id, count); }},
+    IdList{"ShownTips", [] { return TipBalloonManager::s_instance->getShownTips(); },
+           [](const std::string& id) { TipBalloonManager::s_instance->addShownTip(id); }},
+    Value<Shared<Saveable>>{"StoryEvents", [] { return Shared<Saveable>(hub().getStoryEvents()); },
+                            [](const Shared<Saveable>& story) {
+                                const auto loaded = as<controller::StoryEvents>(story);
+                                hub().setStoryEvents(loaded ? loaded : blankStory());
+                            }},
+    Value<bool>{"IsGameFinished", [] { return island().isGameFinished(); },
+                [](bool finished) { island().setGameFinished(finished); }},
+    // Without a ship no crew could come home. An empty type, like an unknown one, is the raft, unless the opening has
+    // yet to bring it; the story is read by then.
+    Value<std::string>{"shipType", [] { return island().getShipType(); },
+                       [](const std::string& type) {
+                           island().attachShip(type.empty() && !hub().getStoryEvents()->isFirstShipToCome()
+                                                   ? factories::ShipFactory::firstShipId
+                                                   : type);
+                       }},
+    // The player's own pirate's, which comes back with the pirates.
+    Value<bool>{"Gender", [] { return island().pirateIsMale(); }},
+    Value<int>{"Money", [] { return island().getMoney(); }, [](int money) { island().setMoney(money); }},
+    Value<int>{"Fame", [] { return static_cast<int>(island().getFame()); },
+               [](int fame) { island().setFame(static_cast<unsigned>(std::max(0, fame))); }},
+    Value<std::string>{"PirateName", [] { return island().getAlterEgoName(); },
+                       [](const std::string& name) { island().setAlterEgoName(name); }},
+    Value<std::string>{"IslandName", [] { return island().getIslandName(); },
+                       [](const std::string& name) { island().setIslandName(name); }},
+    Value<int>{"Month", [] { return island().getRoundTimer()->getMonth(); },
+               [](int month) { island().getRoundTimer()->setMonth(month); }},
+    Value<int>{"Week", [] { return island().getRoundTimer()->getWeek(); },
+               [](int week) { island().getRoundTimer()->setWeek(week); }},
+    Value<int>{"Year", [] { return island().getRoundTimer()->getYear(); },
+               [](int year) { island().getRoundTimer()->setYear(year); }},
+    Value<int>{"SeagullsKilled", [] { return static_cast<int>(island().getRandomEvents()->seagullsKilled()); },
+               [](int count) { island().getRandomEvents()->setSeagullsKilled(static_cast<unsigned>(count)); }},
+    Statistics{},
+    // When the slot was written, in seconds since 1970.
+    Value<long>{"RealLifeDate", [] { return static_cast<long>(engine::now()); }},
+};
+
+// Writing.
+
+/// Each entry is named "element" and its index.
+template <class List, class MakeEntry>
+void writeList(TiXmlElement* slot, const char* name, const List& entries, MakeEntry makeEntry) {
+    TiXmlNode* list = slot->LinkEndChild(new TiXmlElement(name));
+    int index = 0;
+    for (const auto& entry : entries)
+        list->LinkEndChild(makeEntry("element" + toString(index++), entry));
+}
+
+template <class T>
+void write(TiXmlElement* slot, const Value<T>& field) {
+    if constexpr (std::is_same_v<T, Shared<Saveable>>)
+        Saveable::addXMLVariable(slot, field.name, *field.get());
+    else
+        Saveable::addXMLVariable(slot, field.name, field.get());
+}
+
+void write(TiXmlElement* slot, const ObjectList& field) {
+    writeList(slot, field.name, field.get(),
+              [](const std::string& tag, const Shared<Saveable>& object) { return object->toXML(tag); });
+}
+
+void write(TiXmlElement* slot, const IdList& field) {
+    writeList(slot, field.name, field.get(), [](const std::string& tag, const std::string& id) {
+        auto* entry = new TiXmlElement(tag);
+        Saveable::addXMLVariable(entry, "id", id);
+        return entry;
+    });
+}
+
+void write(TiXmlElement* slot, const StackList& field) {
+    writeList(slot, field.name, field.get(), [](const std::string& tag, const std::pair<std::string, int>& stack) {
+        auto* entry = new TiXmlElement(tag);
+        Saveable::addXMLVariable(entry, "first", stack.first);
+        Saveable::addXMLVariable(entry, "second", stack.second);
+        return entry;
+    });
+}
+
+// Reading: a missing element reads as its default, and a missing list as an empty one.
+
+std::vector<const TiXmlElement*> entriesOf(const TiXmlElement* slot, const char* list) {
+    return xml::children(xml::child(slot, list));
+}
+
+template <class T>
+void read(const TiXmlElement* slot, const Value<T>& field) {
+    if (!field.set)
+        return;
+    if constexpr (std::is_same_v<T, Shared<Saveable>>)
+        field.set(Saveable::createFromXMLPtr(xml::child(slot, field.name)));
+    else
+        field.set(Saveable::getXMLVariable<T>(slot, field.name));
+}
+
+/// An entry that yields no object is skipped.
+void read(const TiXmlElement* slot, const ObjectList& field) {
+    for (const TiXmlElement* entry : entriesOf(slot, field.name))
+        if (const Shared<Saveable> object = Saveable::createFromXMLPtr(entry))
+            field.add(object);
+}
+
+void read(const TiXmlElement* slot, const IdList& field) {
+    for (const TiXmlElement* entry : entriesOf(slot, field.name))
+        field.add(xml::readText(entry, "id"));
+}
+
+void read(const TiXmlElement* slot, const StackList& field) {
+    for (const TiXmlElement* entry : entriesOf(slot, field.name))
+        field.add(xml::readText(entry, "first"), xml::readInt(entry, "second"));
+}
+
+bool isReadFirst(const Field& field) {
+    const auto* list = std::get_if<ObjectList>(&field);
+    return list && list->readFirst;
+}
+
+} // namespace
+
+void SaveAndLoad::writeSlot(TiXmlElement* slot) {
+    for (const Field& field : slotFields)
+        std::visit(
+            [slot](const auto& kind) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(kind)>, Statistics>)
+                    saveGameStatistics(slot, island().getGameStatistics());
+                else
+                    write(slot, kind);
+            },
+            field);
+}
+
+void SaveAndLoad::load(const TiXmlElement* slot) {
+    // A new game is read from its template like a saved one, and keeps no tip of an earlier game.
+    TipBalloonManager::s_instance->forgetShownTips();
+    const auto readField = [slot](const Field& field) {
+        std::visit(
+            [slot](const auto& kind) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(kind)>, Statistics>)
+                    loadGameStatistics(slot, island().modifyGameStatistics());
+                else
+                    read(slot, kind);
+            },
+            field);
+    };
+    for (const Field& field : slotFields)
+        if (isReadFirst(field))
+            readField(field);
+    for (const Field& field : slotFields)
+        if (!isReadFirst(field))
+            readField(field);
+}
