@@ -14,6 +14,7 @@
 #include "factories/QuestFactory.h"
 #include "hud/MainHUD.h"
 #include "island/GameScene.h"
+#include "menu/MainMenuScene.h"
 #include "menu/SplashScreenScene.h"
 #include "saves/LiteSave.h"
 #include "saves/SaveAndLoad.h"
@@ -21,20 +22,30 @@
 
 namespace {
 
-template <class... Service>
-struct ServiceList {
-    static void create() { ((Service::s_instance ? nullptr : new Service), ...); }
-    static void destroy() { ((delete Service::s_instance), ...); }
-};
-
-/// In the order in which they are created and deleted.
-using Services = ServiceList<ResourceManager, pools::Fonts, balloon::BalloonGenerator, balloon::BalloonManager,
-                             SaveAndLoad, factories::PanelFactory, factories::PirateFactory, factories::EnemyFactory,
-                             factories::QuestFactory, WriteReadEncryptUtils, TipBalloonManager>;
+/// Empty when a service of that kind exists already: it is not replaced.
+template <class Service>
+std::unique_ptr<Service> makeUnlessThere() {
+    return Service::s_instance ? nullptr : std::make_unique<Service>();
+}
 
 GameApplication* runningApplication = nullptr;
 
 } // namespace
+
+/// Made in the order of the members, each of which may use those before it, and freed in the reverse order.
+struct GameApplication::Services {
+    std::unique_ptr<ResourceManager> resources = makeUnlessThere<ResourceManager>();
+    std::unique_ptr<pools::Fonts> fonts = makeUnlessThere<pools::Fonts>();
+    std::unique_ptr<balloon::BalloonGenerator> balloonTexts = makeUnlessThere<balloon::BalloonGenerator>();
+    std::unique_ptr<balloon::BalloonManager> balloons = makeUnlessThere<balloon::BalloonManager>();
+    std::unique_ptr<SaveAndLoad> saves = makeUnlessThere<SaveAndLoad>();
+    std::unique_ptr<factories::PanelFactory> panels = makeUnlessThere<factories::PanelFactory>();
+    std::unique_ptr<factories::PirateFactory> pirates = makeUnlessThere<factories::PirateFactory>();
+    std::unique_ptr<factories::EnemyFactory> enemies = makeUnlessThere<factories::EnemyFactory>();
+    std::unique_ptr<factories::QuestFactory> quests = makeUnlessThere<factories::QuestFactory>();
+    std::unique_ptr<WriteReadEncryptUtils> saveFile = makeUnlessThere<WriteReadEncryptUtils>();
+    std::unique_ptr<TipBalloonManager> tips = makeUnlessThere<TipBalloonManager>();
+};
 
 GameApplication::GameApplication(LaunchOptions options) : options(options) {
     runningApplication = this;
@@ -52,12 +63,21 @@ GameApplication* GameApplication::running() {
 }
 
 void GameApplication::initializeSingletons() {
-    Services::create();
+    if (!services)
+        services = std::make_unique<Services>();
 }
 
 void GameApplication::uninitializeSingletons() {
-    Services::destroy();
-    delete BosunvaleActivity::s_instance;
+    // The hub was made last, and its scenes may still need the services while they are freed.
+    activity.reset();
+    services.reset();
+}
+
+BosunvaleActivity& GameApplication::openHub(Shared<MainMenuScene> menu) {
+    // A hub that goes takes its registration with it, so an earlier one must go first.
+    activity.reset();
+    activity = std::make_unique<BosunvaleActivity>(std::move(menu));
+    return *activity;
 }
 
 bool GameApplication::onLaunch() {

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "util/Shared.h"
+
+#include <memory>
+
+class BosunvaleActivity;
+class MainMenuScene;
 
 /// What the command line can change about the game itself.
 struct LaunchOptions {
@@ -8,8 +14,9 @@ struct LaunchOptions {
     bool console = false;
 };
 
-/// The application object: it owns the services from launch to exit, and reacts to background and foreground.
-/// A host fills in engine::platform(), sets the frame size, makes one of these and calls onLaunch().
+/// The application object: it owns the services from launch to exit and the hub from the first main menu, and reacts
+/// to background and foreground. A host fills in engine::platform(), sets the frame size, makes one of these and calls
+/// onLaunch().
 class GameApplication : public engine::Application {
 public:
     explicit GameApplication(LaunchOptions options = {});
@@ -25,9 +32,17 @@ public:
 
     const LaunchOptions& getOptions() const { return options; }
 
+    /// Makes each service that does not exist yet.
     void initializeSingletons();
+    /// Frees the hub and then the services, in the reverse order of their making. Again, it finds nothing to free.
     void uninitializeSingletons();
+    /// The first main menu makes the hub through this; the application holds it until uninitializeSingletons().
+    BosunvaleActivity& openHub(Shared<MainMenuScene> menu);
 
 private:
+    struct Services;
+
     LaunchOptions options;
+    std::unique_ptr<Services> services;
+    std::unique_ptr<BosunvaleActivity> activity;
 };

@@ -4,6 +4,7 @@
 #include "adapter/entity/TextInputField.h"
 #include "adapter/entity/TiledSprite.h"
 #include "app/Analytics.h"
+#include "app/GameApplication.h"
 #include "app/Shortcuts.h"
 #include "engine/Director.h"
 #include "engine/ProgressBar.h"
@@ -14,12 +15,15 @@
 #include "menu/SplashScreenScene.h"
 
 #include <exception>
+#include <stdexcept>
 
 Shared<MainMenuScene> MainMenuScene::create() {
     try {
+        GameApplication* const application = GameApplication::running();
+        if (!application)
+            throw std::logic_error("there is no application to hold the hub");
         auto menu = make<MainMenuScene>();
-        // It registers itself as the singleton, and the application deletes it.
-        new BosunvaleActivity(menu);
+        application->openHub(menu);
         menu->init();
         return menu;
     } catch (const std::exception& error) {

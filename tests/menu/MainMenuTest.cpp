@@ -6,6 +6,7 @@
 #include "support/GameTest.h"
 
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -76,18 +77,18 @@ TEST_F(MainMenuTest, EmptyListsOfNamesAndTipsGiveEmptyTexts) {
     std::filesystem::create_directory(edited / "assets");
     std::ofstream(edited / "assets/strings-default.xml") << "<r/>";
     const std::string confirmButton = localized("mainMenuButtonConfirmStart");
-    const auto readTextsFrom = [](const std::filesystem::path& folder) {
-        const std::string before = std::exchange(engine::platform().packageDirectory, folder);
-        delete ResourceManager::s_instance;
-        new ResourceManager;
-        engine::platform().packageDirectory = before;
-    };
+    // The edited texts stand in for the game's own while the form is confirmed.
+    ResourceManager* const gamesOwn = ResourceManager::s_instance;
+    std::optional<ResourceManager> editedTexts;
+    engine::platform().packageDirectory = edited;
+    editedTexts.emplace();
+    engine::platform().packageDirectory = package;
 
-    readTextsFrom(edited);
     game().takeProblems();
     game().tap(newGameButton);
     game().tapPicture(confirmButton);
-    readTextsFrom(package);
+    editedTexts.reset();
+    ResourceManager::s_instance = gamesOwn;
     game().step();
     EXPECT_EQ(island().getIslandName(), "");
 }
