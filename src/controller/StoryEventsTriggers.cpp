@@ -104,7 +104,8 @@ void StoryEvents::showHighscoreWindow() {
 
 void StoryEvents::openHighscoreAction(action::IInfiniteAction& step) {
     showHighscore = false;
-    mainHud().attachHighscoreCalculationWindow(&step);
+    // The window may stay open for longer than the story that waits for it.
+    mainHud().attachHighscoreCalculationWindow(&step, weak_from_this());
 }
 
 } // namespace controller

@@ -137,8 +137,8 @@ public:
     void onHelpWindowDetach();
     void displayPauseWindow();
     void detachPauseWindow();
-    /// The story step, which may be null, is signalled when the window closes.
-    void attachHighscoreCalculationWindow(action::IInfiniteAction* storyStep);
+    /// The story step, which may be null, is signalled when the window closes, as long as its owner is there.
+    void attachHighscoreCalculationWindow(action::IInfiniteAction* storyStep, Weak<const void> stepOwner = {});
     void detachHighscoreCalculationWindow();
     void attachBuildMenu();
     void switchToBuildMenu();

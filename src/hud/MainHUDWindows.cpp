@@ -108,9 +108,9 @@ void MainHUD::detachPauseWindow() {
     onUIWindowClose();
 }
 
-void MainHUD::attachHighscoreCalculationWindow(action::IInfiniteAction* storyStep) {
+void MainHUD::attachHighscoreCalculationWindow(action::IInfiniteAction* storyStep, Weak<const void> stepOwner) {
     pauseForWindow();
-    highscoreWindow->onAttach(storyStep);
+    highscoreWindow->onAttach(storyStep, std::move(stepOwner));
 }
 
 void MainHUD::detachHighscoreCalculationWindow() {

@@ -50,11 +50,12 @@ HighscoreCalculationWindow::HighscoreCalculationWindow()
     setVisible(false);
 }
 
-void HighscoreCalculationWindow::onAttach(action::IInfiniteAction* storyStep) {
+void HighscoreCalculationWindow::onAttach(action::IInfiniteAction* storyStep, Weak<const void> stepOwner) {
     createInformation();
     setVisible(true);
     setIgnoreUpdate(false);
     storyAction = storyStep;
+    storyActionOwner = std::move(stepOwner);
     mainHud().registerAnonymousTouchArea(okButton,
                                          [](const Shared<Sprite>&, const TouchEvent&) { return onOkButtonClicked(); });
 }
@@ -65,8 +66,9 @@ void HighscoreCalculationWindow::onDetach() {
     clearInformation();
     setVisible(false);
     setIgnoreUpdate(true);
-    if (storyAction)
-        std::exchange(storyAction, nullptr)->setDoneSignal();
+    action::IInfiniteAction* const step = std::exchange(storyAction, nullptr);
+    if (const auto owner = std::exchange(storyActionOwner, {}).lock(); step && owner)
+        step->setDoneSignal();
 }
 
 void HighscoreCalculationWindow::createInformation() {

@@ -14,8 +14,9 @@ class HighscoreCalculationWindow : public controls::Window {
 public:
     HighscoreCalculationWindow();
 
-    /// The story step, which may be null, is signalled when the window closes.
-    void onAttach(action::IInfiniteAction* storyStep);
+    /// The story step, which may be null, is signalled when the window closes, if the story whose node runs it, and
+    /// so keeps it, is still there.
+    void onAttach(action::IInfiniteAction* storyStep, Weak<const void> stepOwner);
     void onDetach();
 
 private:
@@ -28,6 +29,7 @@ private:
     /// Carries the texts of one showing.
     Shared<Sprite> information;
     action::IInfiniteAction* storyAction = nullptr;
+    Weak<const void> storyActionOwner;
 };
 
 } // namespace hud::windows

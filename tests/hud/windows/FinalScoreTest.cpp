@@ -28,3 +28,18 @@ TEST_F(FinalScoreTest, TheScoreThatEndsTheStoryIsTheMainMenusHighscore) {
     game().tapText(localized("mainMenuHighScores"));
     EXPECT_TRUE(game().showsText(score));
 }
+
+TEST_F(FinalScoreTest, AScoreWindowThatOutlivesItsStoryClosesWithoutIt) {
+    startNewGame();
+    island().setGameFinished(true);
+    const Weak<controller::StoryEvents> waiting = hub().getStoryEvents();
+    hub().getStoryEvents()->showHighscoreWindow();
+    ASSERT_TRUE(game().waitUntil([] { return mainHud().isSomethingAttached(); }, 50));
+
+    // The story, and with it the step that waits for the window, is gone.
+    hub().setStoryEvents(make<controller::StoryEvents>());
+    ASSERT_TRUE(waiting.expired());
+    game().tapPicture(localized("okButtonFile"));
+    EXPECT_FALSE(mainHud().isSomethingAttached());
+    game().wait(1);
+}
