@@ -92,13 +92,14 @@ public:
 
     // Buildings, roads and plants: GameSceneBuilding.cpp
 
-    /// An object of another kind is ignored, and so is one whose cell is taken or outside the grid.
-    void addBuilding(const Shared<Saveable>& object, bool animated);
-    void addRoad(const Shared<Saveable>& object, bool animated = false);
-    void addPlant(const Shared<Saveable>& object, bool animated);
-    void addBuildingOnGridIndex(const util::GridIndex& cell, const std::string& typeId, bool animated);
-    void addRoadOnGridIndex(const util::GridIndex& cell);
-    void addPlantOnGridIndex(const util::GridIndex& cell, const std::string& typeId, bool animated);
+    /// Whether the piece now stands on the island: an object of another kind is ignored, and so is one whose cell is
+    /// taken or outside the grid.
+    bool addBuilding(const Shared<Saveable>& object, bool animated);
+    bool addRoad(const Shared<Saveable>& object, bool animated = false);
+    bool addPlant(const Shared<Saveable>& object, bool animated);
+    bool addBuildingOnGridIndex(const util::GridIndex& cell, const std::string& typeId, bool animated);
+    bool addRoadOnGridIndex(const util::GridIndex& cell);
+    bool addPlantOnGridIndex(const util::GridIndex& cell, const std::string& typeId, bool animated);
     /// These leave the panel in its cell and on the screen.
     void removeBuilding(const Shared<structures::Panel>& panel);
     void removeRoad(const Shared<structures::Panel>& panel);

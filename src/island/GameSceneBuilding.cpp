@@ -27,10 +27,10 @@ Shared<Saveable> createOnCell(const util::GridIndex& cell, const std::string& ty
 
 } // namespace
 
-void GameScene::addBuilding(const Shared<Saveable>& object, bool animated) {
+bool GameScene::addBuilding(const Shared<Saveable>& object, bool animated) {
     const auto building = as<Building>(object);
     if (!occupyCell(building))
-        return;
+        return false;
     buildings.push_back(building);
     assignFreeHousesToPirates();
     onBuildingChanged();
@@ -41,35 +41,38 @@ void GameScene::addBuilding(const Shared<Saveable>& object, bool animated) {
     if (util::Backtracker::backTrack(buildings.front(), building).empty())
         mainHud().addMessage(building->getName() + " " + localized("notConnectedBuildings"));
     building->lightCampfire();
+    return true;
 }
 
-void GameScene::addRoad(const Shared<Saveable>& object, bool /*animated*/) {
+bool GameScene::addRoad(const Shared<Saveable>& object, bool /*animated*/) {
     const auto road = as<Road>(object);
     if (!occupyCell(road))
-        return;
+        return false;
     roads.push_back(road);
     onRoadsChanged();
+    return true;
 }
 
-void GameScene::addPlant(const Shared<Saveable>& object, bool animated) {
+bool GameScene::addPlant(const Shared<Saveable>& object, bool animated) {
     const auto plant = as<Plant>(object);
     if (!occupyCell(plant))
-        return;
+        return false;
     plants.push_back(plant);
     sceneListener->addTouchArea(plant);
     plant->onBuild(animated);
+    return true;
 }
 
-void GameScene::addBuildingOnGridIndex(const util::GridIndex& cell, const std::string& typeId, bool animated) {
-    addBuilding(createOnCell(cell, typeId), animated);
+bool GameScene::addBuildingOnGridIndex(const util::GridIndex& cell, const std::string& typeId, bool animated) {
+    return addBuilding(createOnCell(cell, typeId), animated);
 }
 
-void GameScene::addRoadOnGridIndex(const util::GridIndex& cell) {
-    addRoad(createOnCell(cell, Road::typeId));
+bool GameScene::addRoadOnGridIndex(const util::GridIndex& cell) {
+    return addRoad(createOnCell(cell, Road::typeId));
 }
 
-void GameScene::addPlantOnGridIndex(const util::GridIndex& cell, const std::string& typeId, bool animated) {
-    addPlant(createOnCell(cell, typeId), animated);
+bool GameScene::addPlantOnGridIndex(const util::GridIndex& cell, const std::string& typeId, bool animated) {
+    return addPlant(createOnCell(cell, typeId), animated);
 }
 
 void GameScene::removeBuilding(const Shared<Panel>& panel) {

@@ -183,15 +183,21 @@ void BuildMenu::placePiece(engine::Vec2 screenPoint) {
     }
 
     const util::GridIndex cell = temporaryBuilding->getGridIndex();
+    bool built = false;
     if (id == structures::Road::typeId) {
         playSound("R::id::fxBuildHouse1");
-        island().addRoadOnGridIndex(cell);
+        built = island().addRoadOnGridIndex(cell);
     } else if (page == TREES) {
         playSound("R::id::fxBuildTree1");
-        island().addPlantOnGridIndex(cell, id, true);
+        built = island().addPlantOnGridIndex(cell, id, true);
     } else {
         playSound("R::id::fxBuildHouse2");
-        island().addBuildingOnGridIndex(cell, id, true);
+        built = island().addBuildingOnGridIndex(cell, id, true);
+    }
+    // Only what stands is paid for.
+    if (!built) {
+        mainHud().addMessage(localized("bottleMessageCantBuildHere"));
+        return;
     }
 
     const int price = temporaryBuilding->getBuilding()->getPrice();

@@ -157,6 +157,15 @@ TEST_F(BuildMenuTest, ATakenCellAFixedBuildingAndTheLastHouseAreRefusedWithAReas
     EXPECT_EQ(island().getMoney(), purse);
 }
 
+TEST_F(BuildMenuTest, APieceThatTheIslandDoesNotTakeCostsNothing) {
+    // A decoration asked for as a building: the island puts up no building of that kind.
+    menu().chooseBuilding(bush.id);
+    tapCell(freeCells[0]);
+    EXPECT_EQ(countOf(bush), 0);
+    EXPECT_EQ(island().getMoney(), purse);
+    EXPECT_TRUE(isAnnounced("bottleMessageCantBuildHere"));
+}
+
 TEST_F(BuildMenuTest, ATypeAtItsMaximumIsRefusedOnTheIslandAndInTheCatalogue) {
     for (const auto& [piece, refusal] :
          {std::pair(tavern, "bottleMessageMaxBuildingCount"), std::pair(bush, "bottleMessageMaxDecorationsCount")}) {
