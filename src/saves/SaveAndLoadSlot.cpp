@@ -40,32 +40,32 @@ struct Value {
     /// Numbers and flags are passed by value, everything else by reference.
     using In = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
-    const char* name;
-    T (*get)();
+    const char* name = nullptr;
+    T (*get)() = nullptr;
     void (*set)(In) = nullptr;
 };
 
 /// Saved objects, handed over one at a time as they are read: each may need those before it.
 struct ObjectList {
-    const char* name;
-    Objects (*get)();
-    void (*add)(const Shared<Saveable>&);
+    const char* name = nullptr;
+    Objects (*get)() = nullptr;
+    void (*add)(const Shared<Saveable>&) = nullptr;
     /// Roads are laid before anything else is read, as each building is linked to the roads that are there.
     bool readFirst = false;
 };
 
 /// Entries that hold one text value "id".
 struct IdList {
-    const char* name;
-    Ids (*get)();
-    void (*add)(const std::string&);
+    const char* name = nullptr;
+    Ids (*get)() = nullptr;
+    void (*add)(const std::string&) = nullptr;
 };
 
 /// Entries that hold an id, "first", and a count, "second".
 struct StackList {
-    const char* name;
-    Stacks (*get)();
-    void (*add)(const std::string&, int);
+    const char* name = nullptr;
+    Stacks (*get)() = nullptr;
+    void (*add)(const std::string&, int) = nullptr;
 };
 
 /// The seven counters of the score, which the summaries of the saved games read too.
