@@ -268,6 +268,49 @@ private:
     std::size_t at = 0;
 };
 
+/// TinyXML ends a document type at its first '>', which may lie inside the declarations of its internal subset. It
+/// carries nothing that is read, so it is blanked out whatever it holds, when it stands before the first element.
+void blankDocumentType(std::string& text) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::size_t at = text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
+    for (at = text.find_first_not_of(blanks, at); at != npos; at = text.find_first_not_of(blanks, at)) {
+        const std::string_view rest = std::string_view(text).substr(at);
+        if (rest.starts_with("<?") || rest.starts_with("<!--")) {
+            const std::string_view closing = rest.starts_with("<?") ? "?>" : "-->";
+            at = text.find(closing, at + 2);
+            if (at == npos)
+                return;
+            at += closing.size();
+            continue;
+        }
+        if (!rest.starts_with("<!DOCTYPE"))
+            return;
+        char quote = 0;
+        bool inSubset = false;
+        for (std::size_t end = at + 2; end < text.size(); ++end) {
+            const char c = text[end];
+            if (quote != 0) {
+                quote = c == quote ? 0 : quote;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (inSubset && text.compare(end, 4, "<!--") == 0) {
+                end = text.find("-->", end + 4);
+                if (end == npos)
+                    return;
+                end += 2;
+            } else if (c == '[' || c == ']') {
+                inSubset = c == '[';
+            } else if (c == '>' && !inSubset) {
+                std::fill(text.begin() + static_cast<std::ptrdiff_t>(at),
+                          text.begin() + static_cast<std::ptrdiff_t>(end) + 1, ' ');
+                return;
+            }
+        }
+        return;
+    }
+}
+
 /// What carries nothing (comments, declarations, document types, instructions) is dropped, so that a value is the
 /// text that its element holds.
 void keepElementsAndTexts(TiXmlNode* parent) {
@@ -284,7 +327,8 @@ void keepElementsAndTexts(TiXmlNode* parent) {
 } // namespace
 
 std::unique_ptr<TiXmlDocument> parse(const std::string& text) {
-    const std::string whole = withWholeCharacters(text);
+    std::string whole = withWholeCharacters(text);
+    blankDocumentType(whole);
     if (whole.find('\0') != npos || !Lookahead(whole).allows())
         return nullptr;
 

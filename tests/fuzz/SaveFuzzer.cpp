@@ -10,6 +10,7 @@
 #include "util/Xml.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -146,6 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saveFile::write({reinterpret_cast<const char*>(data), size});
     GameSave best;
     SaveAndLoad::getHighscoreGameInfo(best);
+    // A damaged input is kept aside, and would be kept for good.
+    if (const std::optional<std::string> copy = SaveAndLoad::s_instance->takeUntoldDamagedCopy())
+        std::filesystem::remove(*copy);
     if (const std::vector<GameSavePair> games = SaveAndLoad::getSaveList(); !games.empty())
         play(games.back().autoSave.exists ? games.back().autoSave : games.back().manualSave);
     return 0;

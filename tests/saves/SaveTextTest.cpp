@@ -38,6 +38,8 @@ TEST(SaveText, AWellFormedDocumentIsReadHoweverItIsWritten) {
     const std::pair<std::string, std::string> cases[] = {
         {"\xEF\xBB\xBF<root><name>Ann</name></root>", "Ann"},
         {"<?xml version='1.0' encoding='UTF-8'?>\n<!DOCTYPE root>\n<root><name>Ann</name></root>", "Ann"},
+        {"<!DOCTYPE root [<!ENTITY a \"]>\"><!-- ]> --><!ATTLIST name type CDATA '>'>]>\n<root><name>Ann</name></root>",
+         "Ann"},
         {"<root><name><![CDATA[<Ann> & Co]]></name></root>", "<Ann> & Co"},
         {"<root><name>&#x1F3F4;&#233;&#x41;&lt;</name></root>", "🏴éA<"},
         {"<root><name><!-- her name: -->Ann<?reviewed?></name></root><!-- end -->", "Ann"},
