@@ -199,6 +199,9 @@ public:
 private:
     /// Where the slide-in menu waits, off the screen.
     static constexpr float menuAwayX = -200;
+    static constexpr float clockFontSize = 13;
+    /// From the year's number to a point short of the month's sign in the clock's picture.
+    static constexpr float yearRoom = 14;
 
     void initForGameScene();
     void initForBattleScene();

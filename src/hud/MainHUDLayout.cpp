@@ -148,12 +148,18 @@ void MainHUD::addTopBar() {
 
     const Shared<Sprite> clockBox = addPicture(*this, "hudTopClockFile");
     clockBox->setPosition(screen.x, screen.y);
-    const auto addClockText = [&](float x, const std::string& text) {
-        return tinted(clockBox->add<Text>(x, 7, pools::Fonts::boldFile, text, 13), clockColor);
+    constexpr float clockTextTop = 7;
+    const auto addClockText = [&](float x, const std::string& text, VAlign vertical, float y) {
+        return tinted(clockBox->add<Text>(x, y, pools::Fonts::boldFile, text, clockFontSize, HAlign::Left, vertical),
+                      clockColor);
     };
-    yearText = addClockText(15, "0");
-    monthText = addClockText(39, "01");
-    weekText = addClockText(65, "01");
+    // A year of three digits is drawn smaller (updateGameTime), so it stands on the middle of the line.
+    const float scale = hub().getScaleModifier();
+    const float lineHeight =
+        engine::getFontDimensions("0", pools::Fonts::boldFile, int(clockFontSize * scale), 0).height / scale;
+    yearText = addClockText(15, "0", VAlign::Center, clockTextTop + lineHeight / 2);
+    monthText = addClockText(39, "01", VAlign::Top, clockTextTop);
+    weekText = addClockText(65, "01", VAlign::Top, clockTextTop);
 
     topIcon = addPicture(*this, "hudTopIconFile");
     topIcon->setPosition(screenCenter.x - topIcon->getWidth() / 2, screen.y + 2);

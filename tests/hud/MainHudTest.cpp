@@ -146,4 +146,22 @@ TEST_F(HudTest, TheFameBoxShowsTheNextPiratesThresholdAndAtMostFourDigits) {
     EXPECT_TRUE(game().showsText("9999" + next));
 }
 
+TEST_F(HudTest, AYearOfThreeDigitsKeepsClearOfTheMonthsSign) {
+    // The month's sign begins this far into the clock's picture.
+    constexpr float monthSign = 31;
+    const float clock = game().findPicture(localized("hudTopClockFile"))->box.x;
+    for (const int year : {88, 256, 999}) {
+        mainHud().updateGameTime(year, 3, 4);
+        game().step();
+        const auto shown = game().findText(toTwoDigits(year));
+        const auto month = game().findText("03");
+        ASSERT_TRUE(shown && month) << year;
+        EXPECT_LE(shown->box.right(), clock + monthSign) << year;
+        EXPECT_NEAR(shown->box.y + shown->box.height / 2, month->box.y + month->box.height / 2, 0.5) << year;
+        if (year < 100) {
+            EXPECT_EQ(shown->box.height, month->box.height);
+        }
+    }
+}
+
 } // namespace
