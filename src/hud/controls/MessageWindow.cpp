@@ -47,6 +47,19 @@ bool fitsOnPage(WordSpan words) {
            textBox.height * scale;
 }
 
+/// A hyphen holds the halves of a word together, as a blank would not: a line may break there, but the reveal and the
+/// pages take the word whole.
+Words storyWords(const std::string& text) {
+    Words words;
+    for (std::string& piece : engine::splitIntoWords(text)) {
+        if (!words.empty() && words.back().ends_with('-'))
+            words.back() += piece;
+        else
+            words.push_back(std::move(piece));
+    }
+    return words;
+}
+
 int halfRoundedUp(int value) {
     return (value + 1) / 2;
 }
@@ -87,7 +100,7 @@ MessageWindow::MessageWindow(const std::string& title, const std::string& text, 
 std::vector<Words> MessageWindow::getPages(const std::string& text) {
     std::vector<Words> pages;
     for (const std::string& chunk : string_split(text, "%pagebreak")) {
-        const Words words = engine::splitIntoWords(chunk);
+        const Words words = storyWords(chunk);
         for (WordSpan rest = words; !rest.empty();) {
             const WordSpan page = rest.first(countForPage(rest));
             if (!isBlank(join(page)))

@@ -23,8 +23,8 @@ public:
     void skipForward();
 
     /// Words are where a line may break, as the labels wrap: blanks, and between Chinese or Japanese characters
-    /// that are not joined. Each keeps the blanks that follow it. Only a text without a word has an empty page, its
-    /// only one.
+    /// that are not joined; but not hyphens. Each keeps the blanks that follow it. Only a text without a word has an
+    /// empty page, its only one.
     static std::vector<Words> getPages(const std::string& text);
 
 private:

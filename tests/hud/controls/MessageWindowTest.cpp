@@ -47,6 +47,19 @@ TEST_F(MessageWindowTest, PagingLosesNoWordAndLeavesNoPageEmpty) {
     }
 }
 
+TEST_F(MessageWindowTest, AHyphenatedWordIsRevealedAndPagedWhole) {
+    EXPECT_EQ(MessageWindow::getPages("Bienvenue à Perche-Perroquet, mousse"),
+              (Pages{{"Bienvenue ", "à ", "Perche-Perroquet, ", "mousse"}}));
+
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "Perche-Perroquet ";
+    const Pages pages = MessageWindow::getPages(text);
+    ASSERT_GT(pages.size(), 1u);
+    for (const MessageWindow::Words& page : pages)
+        EXPECT_TRUE(join(page).ends_with("Perroquet ")) << join(page);
+}
+
 TEST_F(MessageWindowTest, TheButtonFinishesThePageThenTurnsItThenEndsTheWindowOnce) {
     const std::pair<const char*, int> tapsToEnd[] = {
         {"one two three%pagebreakfour five six", 4}, {"", 1}, {"%pagebreak", 1}};
