@@ -143,7 +143,10 @@ std::vector<std::string> splitIntoWords(std::string_view text) {
 
 std::string joinWords(std::string_view first, std::string_view second) {
     const std::u32string last = utf8::decode(first), next = utf8::decode(second);
-    const bool blank = !last.empty() && !next.empty() &&
+    // A full-width mark such as ： or 、 holds its own room.
+    const bool fullWidthMark = !last.empty() && isWrittenWithoutBlanks(last.back()) &&
+                               neverFirst.find(last.back()) != std::u32string_view::npos;
+    const bool blank = !last.empty() && !next.empty() && !fullWidthMark &&
                        !(isWrittenWithoutBlanks(last.back()) && isWrittenWithoutBlanks(next.front()));
     std::string joined(first);
     if (blank)

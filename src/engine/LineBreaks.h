@@ -19,7 +19,8 @@ std::vector<std::string> breakIntoLines(std::string_view text, const std::functi
 /// that together they are the text. Each Chinese or Japanese character is a piece of its own unless it is joined.
 std::vector<std::string> splitIntoWords(std::string_view text);
 
-/// Two words as a sentence writes them: with a blank between, but none between Chinese or Japanese characters.
+/// Two words as a sentence writes them: with a blank between, but none between Chinese or Japanese characters nor
+/// after a full-width mark.
 std::string joinWords(std::string_view first, std::string_view second);
 
 /// The text as it is drawn and measured.

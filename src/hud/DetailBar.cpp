@@ -4,6 +4,7 @@
 #include "creatures/Pirate.h"
 #include "creatures/Ship.h"
 #include "engine/Actions.h"
+#include "engine/LineBreaks.h"
 #include "hud/IconSet.h"
 #include "hud/MainHUD.h"
 #include "pools/IconPool.h"
@@ -47,7 +48,8 @@ void DetailBar::attachPirate(const Shared<creatures::Pirate>& pirate) {
 
 void DetailBar::attachShip(const Shared<creatures::Ship>& ship) {
     if (getShown() != ship)
-        present(ship, ship->getMiniIcon(), ship->getName(), localized("shipSeats") + " " + toString(ship->getSeats()));
+        present(ship, ship->getMiniIcon(), ship->getName(),
+                engine::joinWords(localized("shipSeats"), toString(ship->getSeats())));
 }
 
 void DetailBar::attachPlant(const Shared<structures::Plant>& plant) {

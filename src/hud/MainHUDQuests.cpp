@@ -4,6 +4,7 @@
 #include "app/Shortcuts.h"
 #include "controller/StoryEvents.h"
 #include "creatures/Pirate.h"
+#include "engine/LineBreaks.h"
 #include "hud/QuestProgressBar.h"
 #include "hud/windows/AfterQuestWindow.h"
 #include "hud/windows/BuildMenu.h"
@@ -28,7 +29,7 @@ std::string quotedName(const quest::QuestListEntry& offer) {
 }
 
 std::string newQuestMessage(const std::string& names) {
-    return localized("bottleMessageNewQuest") + " " + names;
+    return engine::joinWords(localized("bottleMessageNewQuest"), names);
 }
 
 quest::QuestRewards currentRewards() {

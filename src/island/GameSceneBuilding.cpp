@@ -2,6 +2,7 @@
 
 #include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
+#include "engine/LineBreaks.h"
 #include "factories/PanelFactory.h"
 #include "hud/MainHUD.h"
 #include "island/GameScene.h"
@@ -39,7 +40,7 @@ bool GameScene::addBuilding(const Shared<Saveable>& object, bool animated) {
     sceneListener->addTouchArea(building);
 
     if (util::Backtracker::backTrack(buildings.front(), building).empty())
-        mainHud().addMessage(building->getName() + " " + localized("notConnectedBuildings"));
+        mainHud().addMessage(engine::joinWords(building->getName(), localized("notConnectedBuildings")));
     building->lightCampfire();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "quest/Chest.h"
 
 #include "app/Shortcuts.h"
+#include "engine/LineBreaks.h"
 #include "hud/MainHUD.h"
 #include "island/GameScene.h"
 #include "objects/Item.h"
@@ -12,7 +13,7 @@ void Chest::open() const {
     if (item)
         island().addChestLootItem(item->getItemId());
     const std::string contents = item ? item->getName() + " ." : localized("bottleMessageEmptyChest");
-    mainHud().addMessage(localized("bottleMessageFoundChest") + " " + contents);
+    mainHud().addMessage(engine::joinWords(localized("bottleMessageFoundChest"), contents));
 }
 
 } // namespace quest

@@ -52,8 +52,16 @@ TEST(LineBreaks, WordsAreWhereALineMayBreakAndKeepTheirBlanks) {
 
 TEST(LineBreaks, WordsAreJoinedWithABlankUnlessBothSidesAreWrittenWithoutBlanks) {
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"Skull", "Rock", "Skull Rock"}, {"登陆", "摇晃岩", "登陆摇晃岩"}, {"ドクロ", "岩", "ドクロ岩"},
-        {"해골", "바위", "해골 바위"},   {"登陆", "Rock", "登陆 Rock"},    {"", "Rock", "Rock"},
+        {"Skull", "Rock", "Skull Rock"},
+        {"登陆", "摇晃岩", "登陆摇晃岩"},
+        {"ドクロ", "岩", "ドクロ岩"},
+        {"해골", "바위", "해골 바위"},
+        {"登陆", "Rock", "登陆 Rock"},
+        {"", "Rock", "Rock"},
+        // A full-width mark holds its own room.
+        {"定員：", "4", "定員：4"},
+        {"新：", "'Rock'", "新：'Rock'"},
+        {"Inside:", "4", "Inside: 4"},
     };
     for (const auto& [first, second, joined] : cases)
         EXPECT_EQ(joinWords(first, second), joined);

@@ -81,6 +81,21 @@ TEST_F(Structures, OnlyAWalledInBuildingIsReportedAsUnconnected) {
     EXPECT_TRUE(isAnnounced("notConnectedBuildings"));
 }
 
+class StructuresInJapanese : public Structures {
+protected:
+    StructuresInJapanese() { options.language = "ja"; }
+};
+
+TEST_F(StructuresInJapanese, AnUnconnectedBuildingsNameRunsOnIntoTheSentenceWithoutAGap) {
+    for (const Cell& cell : {Cell{9, 2}, Cell{9, 3}, Cell{11, 2}, Cell{11, 3}})
+        build(house, cell);
+    const std::string name = as<Building>(build(tavern, {10, 3}))->getName();
+    const std::string message = name + localized("notConnectedBuildings");
+    EXPECT_TRUE(std::ranges::any_of(mainHud().getInfoMessage()->getMessages(), [&](const Shared<Text>& shown) {
+        return shown->getText() == message;
+    })) << message;
+}
+
 TEST_F(Structures, PlantsRaiseTheValueOfTheBuildingsAroundThemWhileTheyStand) {
     const int attraction = as<Plant>(build(bush, {8, 3}))->getAdditionalAttraction();
     ASSERT_GT(attraction, 0);
