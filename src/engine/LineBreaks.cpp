@@ -19,6 +19,13 @@ bool isWrittenWithoutBlanks(char32_t character) {
            (character >= 0xFF00 && character <= 0xFF9F) || (character >= 0x20000 && character <= 0x3FFFF);
 }
 
+/// Such as ： or 、, which holds its own room: no blank follows it. A long vowel or a small kana is no mark.
+bool isFullWidthMark(char32_t character) {
+    const bool punctuation =
+        (character >= 0x3000 && character <= 0x303F) || (character >= 0xFF00 && character <= 0xFF65);
+    return punctuation && neverFirst.find(character) != std::u32string_view::npos;
+}
+
 /// `before` is the last character that is not a blank.
 bool mayBreak(char32_t before, bool blankBetween, char32_t after) {
     if (neverFirst.find(after) != std::u32string_view::npos || neverLast.find(before) != std::u32string_view::npos)
@@ -143,10 +150,7 @@ std::vector<std::string> splitIntoWords(std::string_view text) {
 
 std::string joinWords(std::string_view first, std::string_view second) {
     const std::u32string last = utf8::decode(first), next = utf8::decode(second);
-    // A full-width mark such as ： or 、 holds its own room.
-    const bool fullWidthMark = !last.empty() && isWrittenWithoutBlanks(last.back()) &&
-                               neverFirst.find(last.back()) != std::u32string_view::npos;
-    const bool blank = !last.empty() && !next.empty() && !fullWidthMark &&
+    const bool blank = !last.empty() && !next.empty() && !isFullWidthMark(last.back()) &&
                        !(isWrittenWithoutBlanks(last.back()) && isWrittenWithoutBlanks(next.front()));
     std::string joined(first);
     if (blank)

@@ -62,6 +62,7 @@ TEST(LineBreaks, WordsAreJoinedWithABlankUnlessBothSidesAreWrittenWithoutBlanks)
         {"定員：", "4", "定員：4"},
         {"新：", "'Rock'", "新：'Rock'"},
         {"Inside:", "4", "Inside: 4"},
+        {"メニュー", "Rock", "メニュー Rock"},
     };
     for (const auto& [first, second, joined] : cases)
         EXPECT_EQ(joinWords(first, second), joined);
