@@ -110,6 +110,12 @@ TEST_F(Replay, AMessageBoxOrAMissingAssetEndsTheRun) {
     EXPECT_EQ(failureOf("wait 1"), "missing or broken asset: absent.png");
 }
 
+TEST(ReplayRuns, AFullIslandAsTheFirstLineWaitsForTheMainMenu) {
+    replay::Driver driver;
+    driver.execute("fullisland");
+    EXPECT_EQ(driver.state().scene, "island");
+}
+
 TEST(ReplayRuns, TheSameSeedGivesTheSameFramesAndLeavesNothingBehind) {
     std::string folder;
     const auto run = [&folder] {

@@ -128,6 +128,9 @@ void grantEverything() {
 } // namespace
 
 void startFullIsland(Driver& driver, const std::string& pirateName, const std::string& islandName) {
+    // A script may ask for it in its first line, while the game is still loading.
+    if (!BosunvaleActivity::s_instance)
+        awaitMainMenu(driver);
     hub().startNewGame(false, islandName, pirateName);
     skipStory();
     driver.wait(startPictureSeconds + 0.5);
