@@ -30,10 +30,10 @@ Rect Director::getVisibleArea() const {
 }
 
 void Director::fitFrame(Size pixels) {
-    const Rect visible = getVisibleArea();
-    const float fit = std::min(pixels.width / visible.width, pixels.height / visible.height);
+    // Fitted from the shape as set, so that the rounding of one size is not carried into the next.
+    const float fit = std::min(pixels.width / shape.width, pixels.height / shape.height);
     // Whole pixels, as a window has at launch, so that text gets the same sizes as there.
-    const Size fitted{std::round(visible.width * fit), std::round(visible.height * fit)};
+    const Size fitted{std::round(shape.width * fit), std::round(shape.height * fit)};
     // A minimised window may have next to no pixels.
     if (!(std::min(fitted.width, fitted.height) >= 1))
         return;

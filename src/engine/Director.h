@@ -11,8 +11,8 @@ namespace engine {
 /// A host calls update() and then draw() for every frame while isAnimating(), until hasEnded().
 class Director {
 public:
-    /// Pixels.
-    void setFrameSize(Size pixels) { frameSize = pixels; }
+    /// Pixels. The frame's shape from now on, which fitFrame() keeps.
+    void setFrameSize(Size pixels) { frameSize = shape = pixels; }
     Size getFrameSize() const { return frameSize; }
     /// The host's window has taken a new size, in pixels. The frame keeps its shape, and so the visible area and all
     /// that is laid out in it, and grows or shrinks until it just fits. When the screen scale changes with it, every
@@ -63,6 +63,8 @@ private:
     void switchScene();
 
     Size frameSize;
+    /// As set, before any fitting rounded it to whole pixels.
+    Size shape;
     Size designSize{1, 1};
     float frameSeconds = 1.f / 60;
     bool animating = true;

@@ -53,4 +53,26 @@ TEST(TouchTest, TheDesignAreaCoversEveryScreenShape) {
     }
 }
 
+TEST(TouchTest, AWindowResizedOverAndOverKeepsTheShapeThatItOpenedWith) {
+    director().setDesignSize({480, 320});
+    constexpr Size opened{1366, 768};
+    constexpr Size maximised{1920, 1080};
+    director().setFrameSize(opened);
+    const Rect visible = director().getVisibleArea();
+    director().fitFrame(maximised);
+    const Size fittedAtOnce = director().getFrameSize();
+
+    director().setFrameSize(opened);
+    // Each size rounds the frame to whole pixels another way.
+    const Size sizes[] = {{1200, 800}, {333, 222}, {700, 900}, {1001, 500}, {517, 403}, {1600, 1066}};
+    for (int round = 0; round < 100; ++round)
+        for (const Size size : sizes)
+            director().fitFrame(size);
+    director().fitFrame(maximised);
+    EXPECT_EQ(director().getFrameSize(), fittedAtOnce);
+    director().fitFrame(opened);
+    EXPECT_EQ(director().getFrameSize(), opened);
+    EXPECT_EQ(director().getVisibleArea(), visible);
+}
+
 } // namespace
