@@ -4,6 +4,7 @@
 #include "controller/RoundTimer.h"
 #include "creatures/Pirate.h"
 #include "hud/MainHUD.h"
+#include "hud/windows/QuestWindow.h"
 #include "island/GameScene.h"
 #include "quest/Quest.h"
 #include "quest/QuestGenerator.h"
@@ -13,6 +14,7 @@
 #include "support/SaveTest.h"
 #include "util/Backtracker.h"
 
+#include <chrono>
 #include <sstream>
 
 namespace {
@@ -111,6 +113,21 @@ TEST_F(Loading, WhatCannotBeIsLeftOutOrBroughtIntoRange) {
     EXPECT_EQ(island().getShipType(), "R::id::ship00");
     EXPECT_EQ(island().getRoundTimer()->getTotalWeeks(), 11 * 4);
     game().wait(10);
+}
+
+TEST_F(Loading, AHugeListOfEventsAndOffersLoadsWithinASecond) {
+    constexpr int count = 10000;
+    std::string events;
+    std::string offers;
+    for (int i = 0; i < count; ++i) {
+        events += object("Event", tag("id", "2"));
+        offers += object("QuestListEntry", tag("name", "Cove") + tag("id", "R::id::questrandom"));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    loadSlot(tag("Events", events) + tag("Quests", offers));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(mainHud().getActiveEvents().size(), std::size_t{count});
+    EXPECT_EQ(mainHud().getQuestWindow()->getQuests().size(), std::size_t{count});
 }
 
 TEST_F(Loading, ABareSlotGetsThePlayersPirateAndNoShip) {

@@ -40,8 +40,9 @@ void UIWindow::addButtonBelowList(float x, const std::string& image, Callback ca
 }
 
 void UIWindow::activateButton(const Shared<UIButton>& button) {
-    buttons.push_back(button);
-    sortButtonPriorities();
+    // After those of its priority, as a stable sort would put it. Sorting anew for each row made a saved list of
+    // thousands take minutes to load.
+    buttons.insert(std::ranges::upper_bound(buttons, button, sortButtonPriority), button);
 }
 
 void UIWindow::deactivateButton(const Shared<UIButton>& button) {
@@ -56,10 +57,6 @@ void UIWindow::removeButton(const Shared<UIButton>& button) {
 void UIWindow::detachAllButtonsAndSprites() {
     buttons.clear();
     detachChildren();
-}
-
-void UIWindow::sortButtonPriorities() {
-    std::ranges::stable_sort(buttons, sortButtonPriority);
 }
 
 void UIWindow::addScrollView(const std::shared_ptr<UIScrollView>& view) {

@@ -31,7 +31,6 @@ public:
     void deactivateButton(const Shared<UIButton>& button);
     void removeButton(const Shared<UIButton>& button);
     void detachAllButtonsAndSprites();
-    void sortButtonPriorities();
 
     /// An empty list that fills the standard frame between its title and its buttons.
     static std::shared_ptr<UIScrollView> makeStandardList() { return UIScrollView::create(105, 83, {271, 132}); }
