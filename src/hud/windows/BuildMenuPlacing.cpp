@@ -184,21 +184,22 @@ void BuildMenu::placePiece(engine::Vec2 screenPoint) {
 
     const util::GridIndex cell = temporaryBuilding->getGridIndex();
     bool built = false;
+    const char* sound = "R::id::fxBuildHouse2";
     if (id == structures::Road::typeId) {
-        playSound("R::id::fxBuildHouse1");
+        sound = "R::id::fxBuildHouse1";
         built = island().addRoadOnGridIndex(cell);
     } else if (page == TREES) {
-        playSound("R::id::fxBuildTree1");
+        sound = "R::id::fxBuildTree1";
         built = island().addPlantOnGridIndex(cell, id, true);
     } else {
-        playSound("R::id::fxBuildHouse2");
         built = island().addBuildingOnGridIndex(cell, id, true);
     }
-    // Only what stands is paid for.
+    // Only what stands is heard and paid for.
     if (!built) {
         mainHud().addMessage(localized("bottleMessageCantBuildHere"));
         return;
     }
+    playSound(sound);
 
     const int price = temporaryBuilding->getBuilding()->getPrice();
     island().addMoney(-price);
