@@ -26,14 +26,6 @@ void MainHUD::addMessage(const std::string& text) {
 
 void MainHUD::updateGameTime(int year, int month, int week) {
     yearText->setText(toTwoDigits(year));
-    // The years go on to three digits, which at the clock's size would run into the month's sign.
-    engine::TextStyle style = yearText->getTextObject().getStyle();
-    const float scale = hub().getScaleModifier();
-    style.size = clockFontSize * scale;
-    while (style.size > 1 &&
-           engine::getFontDimensions(yearText->getText(), style.font, int(style.size), 0).width > yearRoom * scale)
-        --style.size;
-    yearText->getTextObject().setStyle(style);
     monthText->setText(toTwoDigits(month));
     weekText->setText(toTwoDigits(week));
 }

@@ -153,11 +153,13 @@ void MainHUD::addTopBar() {
         return tinted(clockBox->add<Text>(x, y, pools::Fonts::boldFile, text, clockFontSize, HAlign::Left, vertical),
                       clockColor);
     };
-    // A year of three digits is drawn smaller (updateGameTime), so it stands on the middle of the line.
+    // A year of three digits is drawn smaller, so it stands on the middle of the line.
     const float scale = hub().getScaleModifier();
     const float lineHeight =
         engine::getFontDimensions("0", pools::Fonts::boldFile, int(clockFontSize * scale), 0).height / scale;
     yearText = addClockText(15, "0", VAlign::Center, clockTextTop + lineHeight / 2);
+    // The years go on to three digits, which at the clock's size would run into the month's sign.
+    yearText->setMostWidth(yearRoom);
     monthText = addClockText(39, "01", VAlign::Top, clockTextTop);
     weekText = addClockText(65, "01", VAlign::Top, clockTextTop);
 

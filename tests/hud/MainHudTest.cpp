@@ -1,4 +1,5 @@
 #include "creatures/Ship.h"
+#include "engine/Director.h"
 #include "hud/controls/FameDisplay.h"
 #include "structures/Building.h"
 #include "support/NewGameTest.h"
@@ -150,17 +151,23 @@ TEST_F(HudTest, AYearOfThreeDigitsKeepsClearOfTheMonthsSign) {
     // The month's sign begins this far into the clock's picture.
     constexpr float monthSign = 31;
     const float clock = game().findPicture(localized("hudTopClockFile"))->box.x;
+    const engine::Size opened = engine::director().getFrameSize();
     for (const int year : {88, 256, 999}) {
         mainHud().updateGameTime(year, 3, 4);
         game().step();
-        const auto shown = game().findText(toTwoDigits(year));
-        const auto month = game().findText("03");
-        ASSERT_TRUE(shown && month) << year;
-        EXPECT_LE(shown->box.right(), clock + monthSign) << year;
-        EXPECT_NEAR(shown->box.y + shown->box.height / 2, month->box.y + month->box.height / 2, 0.5) << year;
-        if (year < 100) {
-            EXPECT_EQ(shown->box.height, month->box.height);
+        // Also in a window that is enlarged afterwards, before the next week comes.
+        for (const engine::Size window : {opened, engine::Size{1200, 800}}) {
+            game().resize(window);
+            const auto shown = game().findText(toTwoDigits(year));
+            const auto month = game().findText("03");
+            ASSERT_TRUE(shown && month) << year;
+            EXPECT_LE(shown->box.right(), clock + monthSign) << year << " in " << window.width;
+            EXPECT_NEAR(shown->box.y + shown->box.height / 2, month->box.y + month->box.height / 2, 0.5) << year;
+            if (year < 100) {
+                EXPECT_NEAR(shown->box.height, month->box.height, 0.5);
+            }
         }
+        game().resize(opened);
     }
 }
 

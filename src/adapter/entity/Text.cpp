@@ -29,6 +29,14 @@ engine::TextStyle fit(const std::string& text, engine::TextStyle style) {
     return style;
 }
 
+/// Shrinks one line a pixel at a time until it is no wider than the width; a width of 0 leaves it as it is.
+engine::TextStyle narrowed(const std::string& text, engine::TextStyle style, float width) {
+    if (width > 0)
+        while (style.size > 1 && engine::getFontDimensions(text, style.font, int(style.size), 0).width > width)
+            --style.size;
+    return style;
+}
+
 /// 0, 0.5 or 1.
 template <class Alignment>
 float fraction(Alignment alignment) {
@@ -40,15 +48,20 @@ float fraction(Alignment alignment) {
 class ScreenLabel : public engine::Label {
 public:
     ScreenLabel(const std::string& text, const engine::TextStyle& points, bool fitted)
-        : Label(text, inPixels(text, points, fitted, hub().getScaleModifier())), points(points), fitted(fitted),
+        : Label(text, inPixels(text, points, fitted, 0, hub().getScaleModifier())), points(points), fitted(fitted),
           screenScale(hub().getScaleModifier()) {
         setScale({1 / screenScale, -1 / screenScale});
     }
 
     void show(const std::string& text) {
         setText(text);
-        if (fitted)
-            setStyle(inPixels(text, points, fitted, screenScale));
+        if (fitted || mostWidth > 0)
+            setStyle(inPixels(text, points, fitted, mostWidth, screenScale));
+    }
+
+    void limitWidth(float width) {
+        mostWidth = width;
+        setStyle(inPixels(getText(), points, fitted, mostWidth, screenScale));
     }
 
     void align(HAlign horizontal, VAlign vertical) {
@@ -61,21 +74,24 @@ public:
     }
 
     void followScreenScale(float scale) override {
-        setStyle(inPixels(getText(), points, fitted, scale));
+        setStyle(inPixels(getText(), points, fitted, mostWidth, scale));
         // What an animation has made of the scale stays.
         setScale(getScale() * (screenScale / scale));
         screenScale = scale;
     }
 
 private:
-    static engine::TextStyle inPixels(const std::string& text, engine::TextStyle style, bool fitted, float scale) {
+    static engine::TextStyle inPixels(const std::string& text, engine::TextStyle style, bool fitted, float mostWidth,
+                                      float scale) {
         style.size *= scale;
         style.box = {style.box.width * scale, style.box.height * scale};
-        return fitted ? fit(text, style) : style;
+        return fitted ? fit(text, style) : narrowed(text, style, mostWidth * scale);
     }
 
     engine::TextStyle points;
     bool fitted = false;
+    /// In design points; 0 for no limit.
+    float mostWidth = 0;
     float screenScale = 1;
 };
 
@@ -114,6 +130,10 @@ float Text::getY() const {
 void Text::setText(const std::string& text) {
     if (text != getText())
         labelOf(*this).show(text);
+}
+
+void Text::setMostWidth(float points) {
+    labelOf(*this).limitWidth(points);
 }
 
 void Text::setHorizontalAlign(HAlign horizontal) {

@@ -28,6 +28,8 @@ public:
 
     void setText(const std::string& text);
     const std::string& getText() const { return getTextObject().getText(); }
+    /// One line wider than this many points is drawn smaller, for every text it shows and at any screen scale.
+    void setMostWidth(float points);
     /// The alignment inside the label; its anchor stays.
     void setHorizontalAlign(HAlign horizontal);
     void setVerticalAlign(VAlign vertical);
