@@ -82,6 +82,24 @@ class Lookahead {
 public:
     explicit Lookahead(std::string_view text) : text(text) {}
 
+    /// The text with each comment, instruction and declaration inside an element left out, and each CDATA section
+    /// written as plain text, so that TinyXML reads the text of an element as one piece, as a reader of XML does:
+    /// "Ann<!-- x -->e" is "Anne". Only after allows().
+    std::string withWholeTexts() const {
+        std::string whole;
+        whole.reserve(text.size());
+        std::size_t from = 0;
+        for (const Skipped& piece : skippedInside) {
+            whole += text.substr(from, piece.start - from);
+            if (piece.isCharacterData)
+                appendEscaped(whole, text.substr(piece.start + cdataOpening.size(),
+                                                 piece.end - piece.start - cdataOpening.size() - cdataClosing.size()));
+            from = piece.end;
+        }
+        whole += text.substr(from);
+        return whole;
+    }
+
     /// False for what is too deep or has too many attributes, and for what TinyXML cannot parse.
     bool allows() {
         std::vector<std::string_view> open;
@@ -101,23 +119,52 @@ public:
                 if (!skipEndTag(open.back()))
                     return false;
                 open.pop_back();
-            } else if (const Piece piece = skipPiece(); piece == Piece::Hostile) {
-                return false;
-            } else if (piece == Piece::Unfinished) {
-                // Inside an element that is an error; at the top TinyXML ends the document there.
-                return open.empty();
-            } else if (piece == Piece::Element) {
-                const std::optional<std::string_view> name = skipStartTag();
-                if (!name || open.size() == maxDepth)
+            } else {
+                const std::size_t start = at;
+                const Piece piece = skipPiece();
+                if (piece == Piece::Hostile)
                     return false;
-                if (!name->empty())
-                    open.push_back(*name);
+                // Inside an element that is an error; at the top TinyXML ends the document there.
+                if (piece == Piece::Unfinished)
+                    return open.empty();
+                if (piece == Piece::Skipped && !open.empty())
+                    skippedInside.push_back({start, at, text.substr(start).starts_with(cdataOpening)});
+                if (piece == Piece::Element) {
+                    const std::optional<std::string_view> name = skipStartTag();
+                    if (!name || open.size() == maxDepth)
+                        return false;
+                    if (!name->empty())
+                        open.push_back(*name);
+                }
             }
         }
     }
 
 private:
     enum class Piece { Skipped, Element, Unfinished, Hostile };
+
+    /// A piece of markup that TinyXML would make a node of its own, between the texts of an element.
+    struct Skipped {
+        std::size_t start = 0;
+        std::size_t end = 0;
+        bool isCharacterData = false;
+    };
+
+    static constexpr std::string_view cdataOpening = "<![CDATA[";
+    static constexpr std::string_view cdataClosing = "]]>";
+
+    static void appendEscaped(std::string& text, std::string_view characters) {
+        for (const char c : characters) {
+            if (c == '&')
+                text += "&amp;";
+            else if (c == '<')
+                text += "&lt;";
+            else if (c == '>')
+                text += "&gt;";
+            else
+                text += c;
+        }
+    }
 
     static bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
     static bool isLetter(char c) {
@@ -172,8 +219,8 @@ private:
             return skipDeclaration();
         if (startsWith("<!--"))
             return skipPast("-->", at + 4) ? Piece::Skipped : Piece::Unfinished;
-        if (startsWith("<![CDATA["))
-            return skipPast("]]>", at + 9) ? Piece::Skipped : Piece::Unfinished;
+        if (startsWith(cdataOpening))
+            return skipPast(cdataClosing, at + cdataOpening.size()) ? Piece::Skipped : Piece::Unfinished;
         if (startsWith("<!") || at + 1 == text.size() || !isNameStart(text[at + 1]))
             return skipPast(">", at + 1) ? Piece::Skipped : Piece::Unfinished;
         return Piece::Element;
@@ -266,6 +313,7 @@ private:
 
     std::string_view text;
     std::size_t at = 0;
+    std::vector<Skipped> skippedInside;
 };
 
 /// TinyXML ends a document type at its first '>', which may lie inside the declarations of its internal subset. It
@@ -324,19 +372,30 @@ void keepElementsAndTexts(TiXmlNode* parent) {
     }
 }
 
+std::unique_ptr<TiXmlDocument> parseWithTinyXml(const std::string& text) {
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    return document->Error() || !document->RootElement() ? nullptr : std::move(document);
+}
+
 } // namespace
 
 std::unique_ptr<TiXmlDocument> parse(const std::string& text) {
     std::string whole = withWholeCharacters(text);
     blankDocumentType(whole);
-    if (whole.find('\0') != npos || !Lookahead(whole).allows())
+    Lookahead lookahead(whole);
+    if (whole.find('\0') != npos || !lookahead.allows())
         return nullptr;
 
     TiXmlBase::SetCondenseWhiteSpace(true);
-    auto document = std::make_unique<TiXmlDocument>();
-    document->Parse(whole.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (document->Error() || !document->RootElement())
+    std::unique_ptr<TiXmlDocument> document = parseWithTinyXml(whole);
+    if (!document)
         return nullptr;
+    // Leaving markup out may join two texts into a reference that reaches over markup, as "&<!-- -->#<a/>;" would:
+    // the file is then read as it stands, piece by piece.
+    if (const std::string joined = lookahead.withWholeTexts(); joined != whole && Lookahead(joined).allows())
+        if (std::unique_ptr<TiXmlDocument> joinedDocument = parseWithTinyXml(joined))
+            document = std::move(joinedDocument);
     keepElementsAndTexts(document.get());
     return document;
 }

@@ -43,6 +43,10 @@ TEST(SaveText, AWellFormedDocumentIsReadHoweverItIsWritten) {
         {"<root><name><![CDATA[<Ann> & Co]]></name></root>", "<Ann> & Co"},
         {"<root><name>&#x1F3F4;&#233;&#x41;&lt;</name></root>", "🏴éA<"},
         {"<root><name><!-- her name: -->Ann<?reviewed?></name></root><!-- end -->", "Ann"},
+        // A text that other markup cuts into pieces is still one value.
+        {"<root><name>An<!-- x -->ne<?pi?>tte</name></root>", "Annette"},
+        {"<root><name><![CDATA[Gull & <Rock>]]> Bay</name></root>", "Gull & <Rock> Bay"},
+        {"<root><name>&amp;<!-- -->#x41;</name></root>", "&#x41;"},
         {"<root><name type=\"&#x3C;/name>\">Ann</name></root>", "Ann"},
         // TinyXML would take the markup after a cut-off character along with it.
         {"<root><name>cut\xE6</name></root>", "cut\uFFFD"},
