@@ -17,8 +17,10 @@ void flyAmountToMoney(int amount) {
         mainHud().add<Text>(200, 150, pools::Fonts::boldFile, toString(amount), 12, HAlign::Center, VAlign::Center),
         colors::black);
     number->setAlpha(0);
-    number->getNode()->setScale(number->getNode()->getScale() * magnification);
-    number->run(sequence(together(fadeTo(0.3f, 200), scaleTo(0.3f, {0.5f, -0.5f}),
+    // The text's own scale, which is another on each screen.
+    const engine::Vec2 ownSize = number->getNode()->getScale();
+    number->getNode()->setScale(ownSize * magnification);
+    number->run(sequence(together(fadeTo(0.3f, 200), scaleTo(0.3f, ownSize),
                                   easeOut(moveTo(amountFlightSeconds, moneyDisplay), 1),
                                   sequence(delay(0.4f), fadeTo(0.2f, 0))),
                          call([landed = number.get()] { landed->detachSelf(); })));

@@ -1,5 +1,6 @@
 #include "creatures/Ship.h"
 #include "engine/Director.h"
+#include "hud/FlyingAmount.h"
 #include "hud/controls/FameDisplay.h"
 #include "structures/Building.h"
 #include "support/NewGameTest.h"
@@ -170,5 +171,26 @@ TEST_F(HudTest, AYearOfThreeDigitsKeepsClearOfTheMonthsSign) {
         game().resize(opened);
     }
 }
+
+/// The screen's scale, pixels to a design point, is 1, 2 and 3 in these.
+class FlyingAmountTest : public NewGameTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    FlyingAmountTest() { options.size = GetParam(); }
+};
+
+TEST_P(FlyingAmountTest, AnAmountShrinksToItsOwnSizeOnAnyScreen) {
+    hud::flyAmountToMoney(1234);
+    // Shrunk, and not yet fading out.
+    game().wait(0.35);
+    const auto amount = game().findText("1234");
+    ASSERT_TRUE(amount);
+    const float scale = hub().getScaleModifier();
+    const float naturalHeight =
+        engine::getFontDimensions("1234", pools::Fonts::boldFile, int(12 * scale), 0).height / scale;
+    EXPECT_NEAR(amount->box.height, naturalHeight, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FlyingAmountTest,
+                         testing::Values(engine::Size{480, 320}, engine::Size{960, 640}, engine::Size{1440, 960}));
 
 } // namespace
