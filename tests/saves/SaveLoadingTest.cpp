@@ -115,19 +115,24 @@ TEST_F(Loading, WhatCannotBeIsLeftOutOrBroughtIntoRange) {
     game().wait(10);
 }
 
-TEST_F(Loading, AHugeListOfEventsAndOffersLoadsWithinASecond) {
-    constexpr int count = 10000;
-    std::string events;
-    std::string offers;
-    for (int i = 0; i < count; ++i) {
-        events += object("Event", tag("id", "2"));
-        offers += object("QuestListEntry", tag("name", "Cove") + tag("id", "R::id::questrandom"));
-    }
-    const auto start = std::chrono::steady_clock::now();
-    loadSlot(tag("Events", events) + tag("Quests", offers));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_EQ(mainHud().getActiveEvents().size(), std::size_t{count});
-    EXPECT_EQ(mainHud().getQuestWindow()->getQuests().size(), std::size_t{count});
+TEST_F(Loading, ALongListOfEventsAndOffersLoadsInTimeProportionalToItsLength) {
+    const auto timeLoading = [this](int count) {
+        std::string events;
+        std::string offers;
+        for (int i = 0; i < count; ++i) {
+            events += object("Event", tag("id", "2"));
+            offers += object("QuestListEntry", tag("name", "Cove") + tag("id", "R::id::questrandom"));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        loadSlot(tag("Events", events) + tag("Quests", offers));
+        const auto duration = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(mainHud().getActiveEvents().size(), std::size_t(count));
+        EXPECT_EQ(mainHud().getQuestWindow()->getQuests().size(), std::size_t(count));
+        return duration;
+    };
+    const auto few = timeLoading(1000);
+    // Sorting all the rows again for each new one made sixteen times as many take over two hundred times as long.
+    EXPECT_LT(timeLoading(16000), few * 40);
 }
 
 TEST_F(Loading, ABareSlotGetsThePlayersPirateAndNoShip) {
