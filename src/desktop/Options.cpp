@@ -31,7 +31,8 @@ std::string usage() {
     return "Usage: bosunvale [OPTION]...\n"
            "Found a pirate village and send its crews to sea.\n\n" +
            engine::describeOptions(options, helpColumn) +
-           "\nClick or touch to tap, drag to move the island, turn the wheel or pinch to zoom.\n";
+           "\nClick or touch to tap, and drag to move the island or a list. The wheel scrolls the list under it, and\n"
+           "elsewhere zooms as a pinch does.\n";
 }
 
 Options parseOptions(std::vector<std::string> arguments) {
