@@ -11,6 +11,8 @@ double launchRatio(const std::string& saveDirectory);
 double extraMemoryMegabytes(const std::string& saveDirectory);
 /// The game's side of those two, in a process of its own: "launch" or "memory", as for the bare program.
 double measureAsChild(const std::string& what, const std::string& saveDirectory);
+/// What the desktop host shows first of the main menu, for comparing two builds: the clock stands still in it.
+void saveFirstMenuFrame(const std::string& saveDirectory, const std::string& pngPath);
 
 // Drawing: Frames.cpp
 

@@ -57,6 +57,8 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static const auto present = libraryFunction<decltype(SDL_RenderPresent)>("SDL_RenderPresent");
     const bool painted = finishRendering(renderer);
+    if (probes().onFrameDrawn)
+        probes().onFrameDrawn(renderer);
     present(renderer);
     if (probes().onFrameShown)
         probes().onFrameShown(painted);

@@ -12,6 +12,8 @@ namespace bench {
 struct Probes {
     /// Told whether anything was drawn in the middle of the frame.
     std::function<void(bool painted)> onFrameShown;
+    /// Given the frame before it is shown, when set.
+    std::function<void(SDL_Renderer* renderer)> onFrameDrawn;
     /// While set, it collects what is drawn.
     std::vector<Quad>* quads = nullptr;
     /// All the time spent in fsync() so far.

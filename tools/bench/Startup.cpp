@@ -9,6 +9,7 @@
 #include "desktop/Options.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/Image.h"
 #include "engine/Platform.h"
 #include "menu/SplashScreenScene.h"
 #include "saves/SaveAndLoad.h"
@@ -87,6 +88,28 @@ double extraMemoryMegabytes(const std::string& saveDirectory) {
     const double bare = numberFrom(bareProgram, {"memory"});
     std::fprintf(stderr, "  memory: game %.1f MB, bare %.1f MB\n", game, bare);
     return game - bare;
+}
+
+void saveFirstMenuFrame(const std::string& saveDirectory, const std::string& pngPath) {
+    // The walkers' looks and places come from the clock.
+    engine::platform().clock = [] { return 1.0; };
+    bool saved = false;
+    probes().onFrameDrawn = [&saved, &pngPath](SDL_Renderer* renderer) {
+        if (saved || dynamic_cast<SplashScreenScene*>(director().getRunningScene().get()))
+            return;
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+        engine::Image frame(size.x, size.y);
+        saved = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(),
+                                     frame.bytesPerRow()) == 0;
+        for (engine::Pixel& pixel : frame.pixels)
+            pixel.alpha = 255;
+        saved = saved && frame.savePng(pngPath);
+    };
+    firstMenuFrameTime(saveDirectory);
+    probes().onFrameDrawn = nullptr;
+    if (!saved)
+        throw std::runtime_error("cannot save the first frame of the menu in " + pngPath);
 }
 
 double measureAsChild(const std::string& what, const std::string& saveDirectory) {

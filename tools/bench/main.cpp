@@ -20,6 +20,9 @@ What they were worked out from goes to the error stream.
   worst_frame_ms     the slowest update in a year, with and without roads, saving aside
   save_ms            one save into a file of five full games, the disk sync aside
 
+With --menu-shot FILE.png it saves the main menu's first frame instead, as the player's window shows it, with the
+clock held still so that two builds can be compared pixel for pixel.
+
 It needs no display and no sound device. To use real ones, set SDL_VIDEODRIVER and SDL_AUDIODRIVER.
 )";
 
@@ -41,11 +44,15 @@ bool isFigure(const std::string& name) {
     return std::ranges::count(figures, name, &Figure::name) > 0;
 }
 
-void printFigures(const std::vector<std::string>& wanted) {
-    // The child processes inherit these. Waiting for the display would hide what a frame costs.
+/// The child processes inherit these. Waiting for the display would hide what a frame costs.
+void useHeadlessDevices() {
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
     setenv("SDL_RENDER_VSYNC", "0", true);
+}
+
+void printFigures(const std::vector<std::string>& wanted) {
+    useHeadlessDevices();
 
     const replay::TemporaryDirectory saves;
     bench::writeFiveGames(saves.getPath());
@@ -63,7 +70,10 @@ int main(int count, char** values) {
         const std::vector<std::string> arguments(values + 1, values + count);
         if (arguments.size() == 3 && arguments[0] == "--child")
             std::printf("%f\n", bench::measureAsChild(arguments[1], arguments[2]));
-        else if (std::ranges::all_of(arguments, isFigure))
+        else if (arguments.size() == 2 && arguments[0] == "--menu-shot") {
+            useHeadlessDevices();
+            bench::saveFirstMenuFrame(replay::TemporaryDirectory().getPath(), arguments[1]);
+        } else if (std::ranges::all_of(arguments, isFigure))
             printFigures(arguments);
         else if (arguments[0] == "--help")
             std::cout << usage;
