@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
+#include "engine/Texture.h"
 #include "factories/EnemyFactory.h"
 #include "factories/PanelFactory.h"
 #include "factories/PirateFactory.h"
@@ -78,6 +79,13 @@ BosunvaleActivity& GameApplication::openHub(Shared<MainMenuScene> menu) {
     activity.reset();
     activity = std::make_unique<BosunvaleActivity>(std::move(menu));
     return *activity;
+}
+
+void GameApplication::prepare() {
+    engine::files::setResourceDirectory("assets");
+    // The texts name the pictures; none of the services needs the frame.
+    initializeSingletons();
+    engine::Texture::prepare(SplashScreenScene::picturesShownFirst());
 }
 
 bool GameApplication::onLaunch() {

@@ -15,8 +15,8 @@ struct LaunchOptions {
 };
 
 /// The application object: it owns the services from launch to exit and the hub from the first main menu, and reacts
-/// to background and foreground. A host fills in engine::platform(), sets the frame size, makes one of these and calls
-/// onLaunch().
+/// to background and foreground. A host fills in engine::platform(), makes one of these, may call prepare(), sets the
+/// frame size and calls onLaunch().
 class GameApplication : public engine::Application {
 public:
     explicit GameApplication(LaunchOptions options = {});
@@ -26,6 +26,7 @@ public:
     /// Null when there is none.
     static GameApplication* running();
 
+    void prepare() override;
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;

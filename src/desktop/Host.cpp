@@ -31,11 +31,14 @@ void giveBackFreeMemory() {
 #endif
 }
 
-Host::Host(const Options& options) : window(options) {
+Host::Host(const Options& options)
+    : window(options, [this, &options] {
+          application.emplace(LaunchOptions{.console = options.console});
+          application->prepare();
+      }) {
     engine::platform().messageBox = [this](const auto& title, const auto& text) { window.showMessageBox(title, text); };
     director().setFrameSize(window.getFrameSize());
     director().setCanvas(&window.getCanvas());
-    application.emplace(LaunchOptions{.console = options.console});
 }
 
 Host::~Host() {

@@ -27,9 +27,10 @@ private:
     void handle(const SDL_Event& event);
     void setInBackground(bool value);
 
+    // The game prepares its first frames while the window starts its driver.
+    std::optional<GameApplication> application;
     Window window;
     Input input{window};
-    std::optional<GameApplication> application;
     bool inBackground = false;
     bool closed = false;
     bool resized = false;

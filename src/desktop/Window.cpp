@@ -56,7 +56,9 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options, const std::function<void()>& beforeDriver) {
+    if (beforeDriver)
+        beforeDriver();
     const engine::Size size = initialSize(options);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)

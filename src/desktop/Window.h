@@ -3,6 +3,8 @@
 #include "engine/Canvas.h"
 #include "engine/Sdl.h"
 
+#include <functional>
+
 namespace desktop {
 
 struct Options;
@@ -10,7 +12,8 @@ struct Options;
 /// The game's window and its canvas. Throws std::runtime_error when there is no display.
 class Window {
 public:
-    explicit Window(const Options& options);
+    /// `beforeDriver` runs once the display is found, before the graphics driver starts, which takes a while.
+    explicit Window(const Options& options, const std::function<void()>& beforeDriver = {});
 
     engine::Canvas& getCanvas() const { return *canvas; }
     /// The pixels that the game should lay itself out for: the window's, less what is wider than 16:9 or narrower

@@ -37,6 +37,10 @@ std::array<float, 2> turnedTextureRange(float first, float texels, float texture
     return {(first + inset) / textureSide, (first + texels - inset) / textureSide};
 }
 
+SDL_ScaleMode filterFor(bool smooth) {
+    return smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+}
+
 /// Keeps SDL's display-less video driver running.
 struct OffscreenVideo {
     OffscreenVideo() {
@@ -200,7 +204,7 @@ void Canvas::drawTexture(Texture& texture, const Rect& source, const Quad& quad,
     const Rect bounds = Transform{across, down, corners[0]}.bounds({0, 0, 1, 1});
     if (opacity == 0 || isEmpty(source) || isEmpty(intersection(state->clips.back(), bounds)))
         return;
-    if (texture.uploaded.expired() && !upload(texture))
+    if (texture.uploaded.expired() && !upload(texture, smooth))
         return;
 
     const Size whole = texture.size;
@@ -215,7 +219,7 @@ void Canvas::drawTexture(Texture& texture, const Rect& source, const Quad& quad,
     }
 
     SDL_Texture* const handle = texture.uploaded.lock().get();
-    const SDL_ScaleMode wanted = smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    const SDL_ScaleMode wanted = filterFor(smooth);
     if (SDL_ScaleMode filter{}; SDL_GetTextureScaleMode(handle, &filter) == 0 && filter != wanted) {
         state->flush();
         SDL_RenderFlush(state->renderer.get());
@@ -231,7 +235,7 @@ void Canvas::drawTexture(Texture& texture, const Rect& source, const Quad& quad,
                                    {std::clamp(texels[i].x, 0.f, 1.f), std::clamp(texels[i].y, 0.f, 1.f)}});
 }
 
-bool Canvas::upload(Texture& texture) {
+bool Canvas::upload(Texture& texture, bool smooth) {
     if (texture.broken)
         return false;
     const Image image = texture.paint();
@@ -240,7 +244,9 @@ bool Canvas::upload(Texture& texture) {
         return false;
     Handle<SDL_Texture, SDL_DestroyTexture> handle(SDL_CreateTexture(
         state->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-    if (!handle || SDL_UpdateTexture(handle.get(), nullptr, image.pixels.data(), image.bytesPerRow()) != 0) {
+    // The filter of its first drawing is set at once: changing it later makes the driver draw what is queued so far.
+    if (!handle || SDL_UpdateTexture(handle.get(), nullptr, image.pixels.data(), image.bytesPerRow()) != 0 ||
+        SDL_SetTextureScaleMode(handle.get(), filterFor(smooth)) != 0) {
         logError("cannot make a texture of %d x %d pixels: %s", image.width, image.height, SDL_GetError());
         return false;
     }

@@ -59,7 +59,7 @@ private:
     struct State;
 
     explicit Canvas(std::unique_ptr<State> state);
-    bool upload(Texture& texture);
+    bool upload(Texture& texture, bool smooth);
 
     std::unique_ptr<State> state;
 };

@@ -9,6 +9,8 @@
 namespace engine {
 
 std::optional<Image> Image::load(const std::string& path) {
+    // The decoders start once, before any other thread may use them.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SurfaceHandle surface(IMG_Load(path.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

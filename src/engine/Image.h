@@ -30,6 +30,7 @@ struct Image {
     Pixel at(int x, int y) const { return pixels[y * width + x]; }
     int bytesPerRow() const { return width * static_cast<int>(sizeof(Pixel)); }
 
+    /// Safe on any thread.
     static std::optional<Image> load(const std::string& path);
     [[nodiscard]] bool savePng(const std::string& path) const;
 };

@@ -8,13 +8,22 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <future>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
+/// An image, or why there is none.
+struct Decoded {
+    std::optional<Image> image;
+    std::string failure;
+};
+
 std::size_t liveTextures = 0;
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+/// By asset name; each is taken once.
+std::unordered_map<std::string, std::future<Decoded>> prepared;
 
 /// Reads the header only, so that a game without a screen never decodes a picture.
 std::optional<Size> readPngSize(const std::string& path) {
@@ -50,14 +59,29 @@ void spreadEdgeColors(Image& image) {
         }
 }
 
+/// Safe on any thread.
+Decoded decodeAt(const std::string& path) {
+    Decoded decoded{.image = Image::load(path), .failure = {}};
+    if (decoded.image)
+        spreadEdgeColors(*decoded.image);
+    else
+        decoded.failure = SDL_GetError();
+    return decoded;
+}
+
 Image decode(const std::string& file) {
-    std::optional<Image> image = Image::load(files::assetPath(file));
-    if (!image) {
-        reportBadAsset(file, SDL_GetError());
+    Decoded decoded;
+    if (const auto ready = prepared.find(file); ready != prepared.end()) {
+        decoded = ready->second.get();
+        prepared.erase(ready);
+    } else {
+        decoded = decodeAt(files::assetPath(file));
+    }
+    if (!decoded.image) {
+        reportBadAsset(file, decoded.failure);
         return {};
     }
-    spreadEdgeColors(*image);
-    return std::move(*image);
+    return std::move(*decoded.image);
 }
 
 /// Empty when the image lacks those lines.
@@ -113,8 +137,15 @@ Texture::Part Texture::partWith(const Rect& source) {
     return {*row, {source.x, 0, source.width, source.height}};
 }
 
+void Texture::prepare(const std::vector<std::string>& files) {
+    for (const std::string& file : files)
+        if (!prepared.contains(file))
+            prepared.emplace(file, std::async(std::launch::async, decodeAt, files::assetPath(file)));
+}
+
 void Texture::clearCache() {
     cache.clear();
+    prepared.clear();
 }
 
 std::size_t Texture::liveCount() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -24,6 +25,10 @@ public:
 
     /// One texture for each asset, kept until the cache is cleared. Null, and reported, when it cannot be loaded.
     static std::shared_ptr<Texture> load(const std::string& file);
+    /// Decodes the pictures on threads of their own, for a host that has other work before its first frame, such as
+    /// starting the graphics driver. A canvas takes each image when it first draws the picture. Clearing the cache
+    /// drops what has not been drawn.
+    static void prepare(const std::vector<std::string>& files);
     static void clearCache();
     /// How many textures exist, for finding leaks.
     static std::size_t liveCount();

@@ -27,6 +27,8 @@ public:
     /// The menu inside a fresh engine scene. The first call builds the menu and, with it, the hub.
     /// A menu that cannot be built ends the program.
     static engine::NodePtr scene();
+    /// What its first frame draws, the walkers aside: their looks are chosen when it is built.
+    static std::vector<std::string> picturesShownFirst();
 
     /// Darkens the menu for a window, and switches its own buttons off.
     void pause() { setPaused(true); }

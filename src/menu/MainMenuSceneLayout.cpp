@@ -21,6 +21,14 @@ constexpr Color buttonLabelColor{0.25f, 0.18f, 0.18f};
 constexpr Color loadingTextColor{1, 0.92f, 0.79f};
 constexpr engine::Rgb nameColor{61, 35, 35};
 
+// What the menu shows from the start: two files, and the texts that name the others.
+constexpr const char* buttonPicture = "mainMenuButton.png";
+constexpr const char* exitPicture = "mainMenuButtonExit.png";
+constexpr const char* soundKey = "mainMenuButtonSound";
+constexpr const char* informationKey = "mainMenuButtonInfo";
+constexpr const char* backgroundKeys[] = {"mainMenuBackgroundLayer0", "mainMenuBackgroundLayer1",
+                                          "mainMenuBackgroundLayer2"};
+
 Shared<Sprite> makeBackground(const char* key, const engine::Rect& area, bool smooth) {
     auto layer = make<Sprite>(area.x, area.y, area.width, area.height, picture(localized(key)));
     layer->setAntialiased(smooth);
@@ -40,12 +48,20 @@ std::shared_ptr<TextInputField> addNameField(Sprite& box) {
 
 } // namespace
 
+std::vector<std::string> MainMenuScene::picturesShownFirst() {
+    std::vector<std::string> pictures;
+    for (const char* key : backgroundKeys)
+        pictures.push_back(localized(key));
+    pictures.insert(pictures.end(), {buttonPicture, localized(soundKey), localized(informationKey), exitPicture});
+    return pictures;
+}
+
 void MainMenuScene::createResources() {
     const engine::Rect screen{0, 0, designSize.width, designSize.height};
-    backgroundLayer0 = makeBackground("mainMenuBackgroundLayer0", screen, false);
+    backgroundLayer0 = makeBackground(backgroundKeys[0], screen, false);
     spaceInvaders = make<SpaceInvaders>(*this);
-    backgroundLayer1 = makeBackground("mainMenuBackgroundLayer1", screen, true);
-    backgroundLayer2 = makeBackground("mainMenuBackgroundLayer2", titlePictureArea(), true);
+    backgroundLayer1 = makeBackground(backgroundKeys[1], screen, true);
+    backgroundLayer2 = makeBackground(backgroundKeys[2], titlePictureArea(), true);
     createButtons();
 
     darkener = make<TiledSprite>(0, 0, screen.width, screen.height, picture(localized("sceneDarkener")));
@@ -61,7 +77,7 @@ void MainMenuScene::createButtons() {
     const engine::Rect visible = visibleArea();
     const auto labelled = [&visible](const char* key, float x, float anchorX) {
         auto button = make<hud::controls::Button>(x, visible.bottom() - 45, engine::Size{visible.width / 3 - 10, 39},
-                                                  localized(key), 31, picture("mainMenuButton.png"), buttonLabelColor);
+                                                  localized(key), 31, picture(buttonPicture), buttonLabelColor);
         button->setAnchor(anchorX, 0);
         return button;
     };
@@ -74,9 +90,9 @@ void MainMenuScene::createButtons() {
         button->setAntialiased(true);
         return button;
     };
-    touchables[SOUND] = small(8, picture(localized("mainMenuButtonSound"), 2));
-    touchables[INFORMATION] = small(58, picture(localized("mainMenuButtonInfo")));
-    touchables[EXIT] = small(108, picture("mainMenuButtonExit.png"));
+    touchables[SOUND] = small(8, picture(localized(soundKey), 2));
+    touchables[INFORMATION] = small(58, picture(localized(informationKey)));
+    touchables[EXIT] = small(108, picture(exitPicture));
 }
 
 void MainMenuScene::createForm() {

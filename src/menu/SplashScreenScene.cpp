@@ -8,9 +8,14 @@
 #include "engine/Picture.h"
 #include "menu/MainMenuScene.h"
 
+#include <algorithm>
+
 using namespace engine::actions;
 
 namespace {
+
+constexpr const char* backgroundPictures[] = {"battleFieldShipBack.png", "mainMenuBackgroundLayer1.png",
+                                              "mainMenuBackgroundLayer2.png"};
 
 /// The loading text, sharp at any screen scale.
 class LoadingLabel : public engine::Label {
@@ -40,9 +45,9 @@ class SplashScreenLayer : public engine::ColorLayer {
 public:
     SplashScreenLayer() {
         const engine::Rect screen{0, 0, designSize.width, designSize.height};
-        addPicture("battleFieldShipBack.png", screen, false);
-        addPicture("mainMenuBackgroundLayer1.png", screen, true);
-        addPicture("mainMenuBackgroundLayer2.png", titlePictureArea(), true);
+        addPicture(backgroundPictures[0], screen, false);
+        addPicture(backgroundPictures[1], screen, true);
+        addPicture(backgroundPictures[2], titlePictureArea(), true);
 
         const auto label = std::make_shared<LoadingLabel>();
         label->setPosition({screenCenter.x, visibleArea().bottom() - 10});
@@ -73,6 +78,14 @@ std::shared_ptr<SplashScreenScene> SplashScreenScene::create(SceneToLoad sceneTo
     auto scene = std::make_shared<SplashScreenScene>(sceneToLoad);
     scene->init();
     return scene;
+}
+
+std::vector<std::string> SplashScreenScene::picturesShownFirst() {
+    std::vector<std::string> pictures(std::begin(backgroundPictures), std::end(backgroundPictures));
+    for (std::string& picture : MainMenuScene::picturesShownFirst())
+        if (std::ranges::find(pictures, picture) == pictures.end())
+            pictures.push_back(std::move(picture));
+    return pictures;
 }
 
 void SplashScreenScene::init() {

@@ -4,6 +4,7 @@
 #include "saves/GameSave.h"
 
 #include <string>
+#include <vector>
 
 /// Shows the title and a loading text for one frame, and then does the slow work that replaces it.
 class SplashScreenScene : public engine::Node {
@@ -14,6 +15,8 @@ public:
 
     /// Ready to be shown; set the options of a game before its first frame.
     static std::shared_ptr<SplashScreenScene> create(SceneToLoad sceneToLoad = SCENE_MAIN_MENU);
+    /// The pictures of this scene's first frame and of the main menu's that follows it.
+    static std::vector<std::string> picturesShownFirst();
 
     void setNewGameOptions(bool male, const std::string& island, const std::string& pirate);
     void setLoadGameOptions(const GameSave& save) { savedGame = save; }
