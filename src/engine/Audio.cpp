@@ -5,6 +5,7 @@
 #include "engine/Sdl.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,71 @@ constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
 constexpr int effectsAtOnce = 16;
 
+/// The mixer's library, which the thread that plays loads when it first has something to do. Its decoders bring a
+/// dozen libraries more, and the program would load them all before its first frame.
+struct MixerLibrary {
+    decltype(Mix_OpenAudio)* openAudio = nullptr;
+    decltype(Mix_AllocateChannels)* allocateChannels = nullptr;
+    decltype(Mix_CloseAudio)* closeAudio = nullptr;
+    decltype(Mix_Quit)* quit = nullptr;
+    decltype(Mix_LoadWAV_RW)* loadEffect = nullptr;
+    decltype(Mix_PlayChannelTimed)* playChannel = nullptr;
+    decltype(Mix_FreeChunk)* freeEffect = nullptr;
+    decltype(Mix_LoadMUS)* loadMusic = nullptr;
+    decltype(Mix_PlayMusic)* playMusic = nullptr;
+    decltype(Mix_FreeMusic)* freeMusic = nullptr;
+    decltype(Mix_HaltMusic)* haltMusic = nullptr;
+    decltype(Mix_PauseMusic)* pauseMusic = nullptr;
+    decltype(Mix_ResumeMusic)* resumeMusic = nullptr;
+    decltype(Mix_VolumeMusic)* volumeMusic = nullptr;
+    /// Empty when every function was found.
+    std::string failure;
+};
+
+MixerLibrary loadMixerLibrary() {
+    constexpr const char* file = "libSDL2_mixer-2.0.so.0";
+    MixerLibrary mixer;
+    // It stays loaded, as a linked library would.
+    void* const library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        mixer.failure = dlerror();
+        return mixer;
+    }
+    const auto find = [library, &mixer](auto*& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        if (!function && mixer.failure.empty())
+            mixer.failure = std::string(file) + " lacks " + name;
+    };
+    find(mixer.openAudio, "Mix_OpenAudio");
+    find(mixer.allocateChannels, "Mix_AllocateChannels");
+    find(mixer.closeAudio, "Mix_CloseAudio");
+    find(mixer.quit, "Mix_Quit");
+    find(mixer.loadEffect, "Mix_LoadWAV_RW");
+    find(mixer.playChannel, "Mix_PlayChannelTimed");
+    find(mixer.freeEffect, "Mix_FreeChunk");
+    find(mixer.loadMusic, "Mix_LoadMUS");
+    find(mixer.playMusic, "Mix_PlayMusic");
+    find(mixer.freeMusic, "Mix_FreeMusic");
+    find(mixer.haltMusic, "Mix_HaltMusic");
+    find(mixer.pauseMusic, "Mix_PauseMusic");
+    find(mixer.resumeMusic, "Mix_ResumeMusic");
+    find(mixer.volumeMusic, "Mix_VolumeMusic");
+    return mixer;
+}
+
+/// Only the thread that plays calls it.
+const MixerLibrary& mix() {
+    static const MixerLibrary library = loadMixerLibrary();
+    return library;
+}
+
+struct FreeEffect {
+    void operator()(Mix_Chunk* effect) const { mix().freeEffect(effect); }
+};
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { mix().freeMusic(music); }
+};
+
 /// A sound file as it is stored.
 struct Sound {
     std::string file;
@@ -31,57 +97,72 @@ struct Sound {
 /// The open device and what is loaded for it.
 class Mixer {
 public:
-    Mixer() : opened(Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0) {
+    Mixer()
+        : failure(mix().failure),
+          opened(failure.empty() && mix().openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0) {
         if (opened)
-            Mix_AllocateChannels(effectsAtOnce);
+            mix().allocateChannels(effectsAtOnce);
+        else if (failure.empty())
+            failure = SDL_GetError();
     }
     ~Mixer() {
         effects = {};
         music.reset();
         if (opened)
-            Mix_CloseAudio();
-        Mix_Quit();
+            mix().closeAudio();
+        if (mix().failure.empty())
+            mix().quit();
     }
 
     bool isOpen() const { return opened; }
+    /// Why it is not open.
+    const std::string& getFailure() const { return failure; }
 
     /// Decoded for each playing: that takes about a millisecond, and all effects together would hold 6 MB.
     void playEffect(const Sound& sound) {
         // Left to itself, the mixer does not close a file that is too short.
         const Handle<SDL_RWops, SDL_RWclose> file(
             SDL_RWFromConstMem(sound.bytes->data(), static_cast<int>(sound.bytes->size())));
-        Effect effect(checked(Mix_LoadWAV_RW(file.get(), 0), sound.file));
-        if (const int channel = effect ? Mix_PlayChannel(-1, effect.get(), 0) : -1; channel >= 0)
+        Effect effect(checked(mix().loadEffect(file.get(), 0), sound.file));
+        if (const int channel = effect ? mix().playChannel(-1, effect.get(), 0, -1) : -1; channel >= 0)
             effects[channel] = std::move(effect);
     }
 
     /// Streamed from its file.
     void playMusic(const std::string& file, const std::string& path, bool loop) {
-        Mix_HaltMusic();
+        mix().haltMusic();
         // The mixer would hold the new piece if the last one was paused.
-        Mix_ResumeMusic();
-        music.reset(checked(Mix_LoadMUS(path.c_str()), file));
+        mix().resumeMusic();
+        music.reset(checked(mix().loadMusic(path.c_str()), file));
         if (music)
-            Mix_PlayMusic(music.get(), loop ? -1 : 1);
+            mix().playMusic(music.get(), loop ? -1 : 1);
+    }
+
+    void pauseMusic() const { mix().pauseMusic(); }
+    void resumeMusic() const { mix().resumeMusic(); }
+    void stopMusic() const { mix().haltMusic(); }
+    void setMusicVolume(float volume) const {
+        mix().volumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
     }
 
     /// The files that could not be decoded since the last call, each with the reason.
     std::map<std::string, std::string> takeFailures() { return std::exchange(failures, {}); }
 
 private:
-    using Effect = Handle<Mix_Chunk, Mix_FreeChunk>;
+    using Effect = std::unique_ptr<Mix_Chunk, FreeEffect>;
 
     template <class Loaded>
     Loaded* checked(Loaded* loaded, const std::string& file) {
         if (!loaded)
-            failures[file] = Mix_GetError();
+            failures[file] = SDL_GetError();
         return loaded;
     }
 
+    std::string failure;
     bool opened = false;
     /// What each channel played last.
     std::array<Effect, effectsAtOnce> effects;
-    Handle<Mix_Music, Mix_FreeMusic> music;
+    std::unique_ptr<Mix_Music, FreeMusic> music;
     std::map<std::string, std::string> failures;
 };
 
@@ -124,7 +205,10 @@ public:
     void reportFailures() {
         std::unique_lock lock(mutex);
         const auto found = std::exchange(failures, {});
+        const std::string noDevice = std::exchange(deviceFailure, {});
         lock.unlock();
+        if (!noDevice.empty())
+            log("No audio: %s", noDevice.c_str());
         for (const auto& [file, reason] : found)
             reportBadAsset(file, reason);
     }
@@ -136,6 +220,7 @@ private:
     std::condition_variable wakeUp;
     std::deque<Job> jobs;
     std::map<std::string, std::string> failures;
+    std::string deviceFailure;
     bool finishing = false;
     std::thread thread;
 };
@@ -143,6 +228,7 @@ private:
 void MixerThread::work() {
     Mixer mixer;
     std::unique_lock lock(mutex);
+    deviceFailure = mixer.getFailure();
     while (true) {
         wakeUp.wait(lock, [this] { return finishing || !jobs.empty(); });
         if (jobs.empty())
@@ -208,19 +294,19 @@ void playMusic(const std::string& file, bool loop) {
 }
 
 void pauseMusic() {
-    post([](Mixer&) { Mix_PauseMusic(); });
+    post([](Mixer& mixer) { mixer.pauseMusic(); });
 }
 
 void resumeMusic() {
-    post([](Mixer&) { Mix_ResumeMusic(); });
+    post([](Mixer& mixer) { mixer.resumeMusic(); });
 }
 
 void stopMusic() {
-    post([](Mixer&) { Mix_HaltMusic(); });
+    post([](Mixer& mixer) { mixer.stopMusic(); });
 }
 
 void setMusicVolume(float volume) {
-    post([volume](Mixer&) { Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); });
+    post([volume](Mixer& mixer) { mixer.setMusicVolume(volume); });
 }
 
 void shutDown() {
