@@ -9,7 +9,7 @@
 namespace desktop {
 
 /// Building a scene and decoding its pictures leave megabytes free in the heap, which the C library would keep. This
-/// returns them, and from then on every large block as it is freed. The launch is quicker without it.
+/// returns them, and from then on every large block as it is freed.
 void giveBackFreeMemory();
 
 /// Runs the game in a window, where a phone's Java layer would: events in, sixty frames a second out.

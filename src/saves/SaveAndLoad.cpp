@@ -33,6 +33,28 @@ std::unique_ptr<TiXmlDocument> parseSaveDocument(const std::string& text) {
     return root && root->ValueStr() == rootName ? std::move(document) : nullptr;
 }
 
+/// A child of the root with its attributes, and of each slot only the time it was saved: all that decides where a game
+/// goes. The slots keep their order.
+TiXmlElement outlineOf(const TiXmlElement& child) {
+    TiXmlElement outline(child.ValueStr());
+    for (const TiXmlAttribute* attribute = child.FirstAttribute(); attribute; attribute = attribute->Next())
+        outline.SetAttribute(attribute->NameTStr(), attribute->ValueStr());
+    for (const TiXmlElement* slot = child.FirstChildElement(); slot; slot = slot->NextSiblingElement()) {
+        TiXmlElement kept(slot->ValueStr());
+        if (const TiXmlElement* time = slot->FirstChildElement("RealLifeDate"))
+            kept.InsertEndChild(*time);
+        outline.InsertEndChild(kept);
+    }
+    return outline;
+}
+
+std::size_t indexOf(const TiXmlElement* parent, const TiXmlElement* child) {
+    std::size_t index = 0;
+    for (const TiXmlElement* other = parent->FirstChildElement(); other != child; other = other->NextSiblingElement())
+        ++index;
+    return index;
+}
+
 } // namespace
 
 bool SaveAndLoad::save(bool isAuto) {
@@ -42,26 +64,57 @@ bool SaveAndLoad::save(bool isAuto) {
     return saved;
 }
 
+// Five games make a tree of megabytes, so only the running game's group is parsed whole. The others are copied as they
+// are, and an outline of the file tells where the running game goes.
 bool SaveAndLoad::writeGame(bool isAuto) {
     const engine::files::FolderLock lock(WriteReadEncryptUtils::getSavePath());
-    std::unique_ptr<TiXmlDocument> document = getDocumentToRewrite();
-    if (!document)
+    std::optional<FileToRewrite> file = getFileToRewrite();
+    if (!file)
         return false;
+    TiXmlElement* outline = file->outline->RootElement();
 
     // The id may be another game's by now: the file was unreadable at the start, or a second program has saved since.
     if (!isInFile)
-        currentGameId = findFreeId(*document);
+        currentGameId = findFreeId(*file->outline);
 
     GameSave key;
     key.gameId = currentGameId;
     key.isAuto = isAuto;
-    TiXmlElement* slot = getSaveElement(document->RootElement(), key);
+    const bool isNewGroup = !findGroup(outline, key.gameId);
+    TiXmlElement* slot = getSaveElement(outline, key);
+    const TiXmlElement* outlined = slot->Parent()->ToElement();
+    const std::size_t index = indexOf(outline, outlined);
+    std::unique_ptr<TiXmlDocument> group;
+    if (!isNewGroup) {
+        group = saveText::parse(file->pieces.childText(index));
+        TiXmlElement* whole = group->RootElement();
+        for (const TiXmlAttribute* attribute = outlined->FirstAttribute(); attribute; attribute = attribute->Next())
+            whole->SetAttribute(attribute->NameTStr(), attribute->ValueStr());
+        slot = getSlot(whole, isAuto);
+    }
     slot->Clear();
     writeSlot(slot);
-    const std::string text = saveText::print(*document);
-    // Five games make a document of several megabytes, which need not be there while the text is copied.
-    document.reset();
-    const bool written = store().writeToDisc(WriteReadEncryptUtils::saveFileName, text);
+
+    std::string text;
+    saveText::Pieces& pieces = file->pieces;
+    if (pieces.children.empty()) {
+        text = saveText::print(*file->outline);
+    } else {
+        // Laid out as if the whole document had been printed.
+        std::string groupText = saveText::print(*slot->Parent(), 1);
+        group.reset();
+        const bool isAppended = index == pieces.children.size();
+        const saveText::Pieces::Span replaced =
+            isAppended ? saveText::Pieces::Span{pieces.rootEnd, pieces.rootEnd} : pieces.children[index];
+        // A child runs from its '<' to its '>': the indent before it and the line feed after it are the file's.
+        if (!isAppended) {
+            const std::size_t first = groupText.find('<');
+            groupText = groupText.substr(first, groupText.size() - first - 1);
+        }
+        pieces.markup.replace(replaced.begin, replaced.end - replaced.begin, groupText);
+        text = std::move(pieces.markup);
+    }
+    const bool written = store().writeToDisc(WriteReadEncryptUtils::saveFileName, std::move(text));
     isInFile |= written;
     return written;
 }
@@ -69,6 +122,25 @@ bool SaveAndLoad::writeGame(bool isAuto) {
 std::unique_ptr<TiXmlDocument> SaveAndLoad::getSaveDocument() {
     auto document = parseSaveDocument(store().loadFromDisc(WriteReadEncryptUtils::saveFileName));
     return document ? std::move(document) : makeEmptyDocument();
+}
+
+/// Nothing when the file holds no save document, or one with a child that does not parse.
+std::optional<SaveAndLoad::FileToRewrite> SaveAndLoad::outlineFile(std::string text) {
+    std::optional<saveText::Pieces> pieces =
+        saveText::cut(text.empty() ? saveText::print(*makeEmptyDocument()) : std::move(text));
+    const TiXmlElement* root = pieces ? pieces->rest->RootElement() : nullptr;
+    if (!root || root->ValueStr() != rootName)
+        return std::nullopt;
+    std::unique_ptr<TiXmlDocument> rest = std::move(pieces->rest);
+    FileToRewrite file{.pieces = std::move(*pieces), .outline = std::move(rest)};
+    TiXmlElement* outline = file.outline->RootElement();
+    for (std::size_t index = 0; index < file.pieces.children.size(); ++index) {
+        const std::unique_ptr<TiXmlDocument> child = saveText::parse(file.pieces.childText(index));
+        if (!child || !child->RootElement() || child->RootElement()->NextSibling())
+            return std::nullopt;
+        outline->InsertEndChild(outlineOf(*child->RootElement()));
+    }
+    return file;
 }
 
 /// Null when a write would destroy a file that may still hold games.
@@ -81,6 +153,18 @@ std::unique_ptr<TiXmlDocument> SaveAndLoad::getDocumentToRewrite() {
     if (text->empty() || keepDamagedFileAside())
         return makeEmptyDocument();
     return nullptr;
+}
+
+/// The same, cut into its games.
+std::optional<SaveAndLoad::FileToRewrite> SaveAndLoad::getFileToRewrite() {
+    std::optional<std::string> text = store().tryLoadFromDisc(WriteReadEncryptUtils::saveFileName);
+    if (!text)
+        return std::nullopt;
+    if (std::optional<FileToRewrite> file = outlineFile(std::move(*text)))
+        return file;
+    if (keepDamagedFileAside())
+        return outlineFile("");
+    return std::nullopt;
 }
 
 bool SaveAndLoad::keepDamagedFileAside() {
@@ -113,9 +197,13 @@ TiXmlElement* SaveAndLoad::getSaveElement(TiXmlElement* root, const GameSave& ke
         group = makeNewSave(root, key);
     // A game that was known by another id than the one in the file keeps it from now on.
     group->SetAttribute("id", toString(key.gameId));
-    if (TiXmlElement* slot = group->FirstChildElement(slotName(key.isAuto)))
+    return getSlot(group, key.isAuto);
+}
+
+TiXmlElement* SaveAndLoad::getSlot(TiXmlElement* group, bool isAuto) {
+    if (TiXmlElement* slot = group->FirstChildElement(slotName(isAuto)))
         return slot;
-    return group->LinkEndChild(new TiXmlElement(slotName(key.isAuto)))->ToElement();
+    return group->LinkEndChild(new TiXmlElement(slotName(isAuto)))->ToElement();
 }
 
 TiXmlElement* SaveAndLoad::makeNewSave(TiXmlElement* root, const GameSave& key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "saves/GameSave.h"
+#include "saves/SaveText.h"
 #include "util/Singleton.h"
 
 #include <memory>
@@ -43,10 +44,21 @@ public:
     static TiXmlElement* getSaveElement(TiXmlElement* root, const GameSave& key);
 
 private:
+    /// The file as a save rewrites it.
+    struct FileToRewrite {
+        saveText::Pieces pieces;
+        /// The root with an outline of each of its children, in their order.
+        std::unique_ptr<TiXmlDocument> outline;
+    };
+
     static const char* slotName(bool isAuto) { return isAuto ? "auto" : "manual"; }
     static std::unique_ptr<TiXmlDocument> getDocumentToRewrite();
     static bool keepDamagedFileAside();
+    static std::optional<FileToRewrite> outlineFile(std::string text);
+    static std::optional<FileToRewrite> getFileToRewrite();
     static TiXmlElement* makeNewSave(TiXmlElement* root, const GameSave& key);
+    /// Made when it is missing.
+    static TiXmlElement* getSlot(TiXmlElement* group, bool isAuto);
 
     bool writeGame(bool isAuto);
     static void writeSlot(TiXmlElement* slot);

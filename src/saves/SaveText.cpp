@@ -48,7 +48,21 @@ std::size_t characterLength(std::string_view text) {
 /// TinyXML takes as many bytes as the first byte of a character announces, so that a character cut short would take
 /// the markup after it along, or run past the end of the text. Each byte that is no part of a character becomes
 /// U+FFFD.
-std::string withWholeCharacters(std::string_view text) {
+bool isWhole(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = characterLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+std::string withWholeCharacters(std::string all) {
+    // As a save is: the text need not be copied.
+    if (isWhole(all))
+        return all;
+    std::string_view text = all;
     std::string whole;
     whole.reserve(text.size());
     while (!text.empty()) {
@@ -105,6 +119,8 @@ public:
         std::vector<std::string_view> open;
         for (;;) {
             skipBlanks();
+            if (open.size() == 1 && childBegin == npos)
+                childBegin = at;
             if (at == text.size())
                 return open.empty();
             if (text[at] != '<') {
@@ -116,9 +132,11 @@ public:
                     return false;
                 at = end;
             } else if (!open.empty() && startsWith("</")) {
+                const std::size_t endTag = at;
                 if (!skipEndTag(open.back()))
                     return false;
                 open.pop_back();
+                noteEnd(open.size(), endTag);
             } else {
                 const std::size_t start = at;
                 const Piece piece = skipPiece();
@@ -135,10 +153,18 @@ public:
                         return false;
                     if (!name->empty())
                         open.push_back(*name);
+                    else
+                        noteEnd(open.size(), npos);
                 }
             }
+            if (open.size() == 1)
+                childBegin = npos;
         }
     }
+
+    /// Of the first element at the top.
+    const std::vector<Pieces::Span>& rootChildren() const { return children; }
+    std::size_t rootEndTag() const { return rootEnd; }
 
 private:
     enum class Piece { Skipped, Element, Unfinished, Hostile };
@@ -311,9 +337,26 @@ private:
         return true;
     }
 
+    /// An element has ended, and `depth` are still open; an end tag begins at `endTag`.
+    void noteEnd(std::size_t depth, std::size_t endTag) {
+        if (rootClosed)
+            return;
+        if (depth == 1)
+            children.push_back({childBegin, at});
+        else if (depth == 0) {
+            rootEnd = endTag;
+            rootClosed = true;
+        }
+    }
+
     std::string_view text;
     std::size_t at = 0;
     std::vector<Skipped> skippedInside;
+    /// Where the child of the root that is being read began: its '<'.
+    std::size_t childBegin = npos;
+    std::vector<Pieces::Span> children;
+    std::size_t rootEnd = npos;
+    bool rootClosed = false;
 };
 
 /// TinyXML ends a document type at its first '>', which may lie inside the declarations of its internal subset. It
@@ -400,12 +443,52 @@ std::unique_ptr<TiXmlDocument> parse(const std::string& text) {
     return document;
 }
 
-std::string print(const TiXmlDocument& document) {
+std::string print(const TiXmlNode& node, int depth) {
+    constexpr std::string_view indent = "    ";
     TiXmlPrinter printer;
-    printer.SetIndent("    ");
+    printer.SetIndent(indent.data());
     printer.SetLineBreak("\n");
-    document.Accept(&printer);
-    return printer.Str();
+    node.Accept(&printer);
+    if (depth == 0)
+        return printer.Str();
+    // The printer writes every other line feed and control character as a reference, so each line feed ends a line.
+    std::string levels;
+    for (int level = 0; level < depth; ++level)
+        levels += indent;
+    std::string text;
+    for (std::string_view lines = printer.Str(); !lines.empty();) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size() - 1) + 1;
+        text.append(levels).append(lines.substr(0, end));
+        lines.remove_prefix(end);
+    }
+    return text;
+}
+
+std::string Pieces::childText(std::size_t index) const {
+    const Span& span = children.at(index);
+    return markup.substr(span.begin, span.end - span.begin);
+}
+
+std::optional<Pieces> cut(std::string text) {
+    Pieces pieces{.markup = withWholeCharacters(std::move(text))};
+    blankDocumentType(pieces.markup);
+    Lookahead lookahead(pieces.markup);
+    if (pieces.markup.find('\0') != npos || !lookahead.allows())
+        return std::nullopt;
+    pieces.children = lookahead.rootChildren();
+    pieces.rootEnd = lookahead.rootEndTag();
+
+    std::string rest;
+    std::size_t kept = 0;
+    for (const Pieces::Span& child : pieces.children) {
+        rest.append(pieces.markup, kept, child.begin - kept);
+        kept = child.end;
+    }
+    rest.append(pieces.markup, kept);
+    pieces.rest = parse(rest);
+    if (!pieces.rest)
+        return std::nullopt;
+    return pieces;
 }
 
 } // namespace saveText

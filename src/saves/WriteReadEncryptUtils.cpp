@@ -35,10 +35,10 @@ std::string WriteReadEncryptUtils::getSavePath() {
     return engine::files::writableDirectory();
 }
 
-bool WriteReadEncryptUtils::writeToDisc(const std::string& fileName, const std::string& text) const {
+bool WriteReadEncryptUtils::writeToDisc(const std::string& fileName, std::string text) const {
     flurryLogParams("savesize", "KB", toString(text.size() / bytesPerKilobyte));
     const std::string path = getSavePath() + fileName;
-    const bool written = engine::files::replace(path, encryptStream(text));
+    const bool written = engine::files::replace(path, encryptStream(std::move(text)));
     if (!written)
         engine::logError("Cannot write the save file %s", path.c_str());
     return written;

@@ -23,7 +23,7 @@ public:
     static std::string getSavePath();
 
     /// False, with the old file still whole, when the write fails.
-    bool writeToDisc(const std::string& fileName, const std::string& text) const;
+    bool writeToDisc(const std::string& fileName, std::string text) const;
     /// Empty when the file is absent or unreadable.
     std::string loadFromDisc(const std::string& fileName) const { return tryLoadFromDisc(fileName).value_or(""); }
     /// Empty when the file is absent, and nothing when it is there but cannot be read.

@@ -144,7 +144,8 @@ TEST_F(SaveFile, AWriteThatFailsHalfWayIsToldAndKeepsTheOldFileAndTheDaysSave) {
 
 TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     beginGame();
-    const Names damaged = {"<BosunvaleiOSSave><saveGroup id='0'>", "<anotherProgram/>", std::string(9, '\0')};
+    const Names damaged = {"<BosunvaleiOSSave><saveGroup id='0'>", "<anotherProgram/>", std::string(9, '\0'),
+                           "<BosunvaleiOSSave><saveGroup id='0'><auto></manual></saveGroup></BosunvaleiOSSave>"};
     for (const std::string& text : damaged) {
         saveFile::write(text);
         EXPECT_TRUE(savedIslands().empty());
@@ -221,6 +222,27 @@ TEST_F(SaveFile, ASixthGameTakesThePlaceOfTheOldestAlsoAfter2038) {
 
     EXPECT_EQ(savedIslands(), (Names{"2040", "Old auto", "Sixth", "As old", "Newer"}));
     EXPECT_EQ(SaveAndLoad::getSaveList().at(2).manualSave.gameId, 2);
+}
+
+TEST_F(SaveFile, TheOtherGamesAreCopiedAsTheyStand) {
+    const auto slot = [](const char* kind, const char* name) {
+        return tag(kind, "<IslandName type='string'>" + std::string(name) + "</IslandName>");
+    };
+    const Names kept = {group(3, slot("manual", "Rock &amp; Roll") + slot("auto", "Rock")), "<note>any text</note>",
+                        group(1, slot("auto", "Reef"))};
+    writeGroups("\n" + kept[0] + "\n" + kept[1] + kept[2] + "\n");
+    beginGame("New");
+    ASSERT_TRUE(save());
+    ASSERT_TRUE(save(false));
+    const std::string file = saveFile::read();
+    for (const std::string& child : kept)
+        EXPECT_NE(file.find(child), file.npos) << child;
+    EXPECT_EQ(savedIslands(), (Names{"Rock", "Reef", "New"}));
+
+    load(1);
+    EXPECT_TRUE(save(false));
+    EXPECT_EQ(savedIslands(), (Names{"Rock", "Reef", "New"}));
+    EXPECT_NE(saveFile::read().find(kept[0] + "\n" + kept[1]), file.npos);
 }
 
 TEST_F(SaveFile, TheFileIsTheTextUnderTheKeyOfTheSettings) {

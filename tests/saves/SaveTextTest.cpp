@@ -161,4 +161,32 @@ TEST(SaveText, ACutOffDocumentIsRefused) {
         EXPECT_FALSE(saveText::parse(whole.substr(0, length))) << length;
 }
 
+TEST(SaveText, ADocumentIsCutAtTheChildrenOfItsRootAlone) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> children;
+        std::string fromRootEnd;
+    };
+    const Case cases[] = {
+        {"<r />", {}, ""},
+        {"<r></r>", {}, "</r>"},
+        {"<!-- <x/> --><r> <a/>text<b k='>'><c/><c></c></b>\n</r><s><t/></s>",
+         {"<a/>", "<b k='>'><c/><c></c></b>"},
+         "</r><s><t/></s>"},
+    };
+    for (const Case& expected : cases) {
+        const std::optional<saveText::Pieces> pieces = saveText::cut(expected.text);
+        ASSERT_TRUE(pieces) << expected.text;
+        std::vector<std::string> children;
+        for (std::size_t index = 0; index < pieces->children.size(); ++index)
+            children.push_back(pieces->childText(index));
+        EXPECT_EQ(children, expected.children) << expected.text;
+        EXPECT_EQ(pieces->rootEnd == std::string::npos ? "" : pieces->markup.substr(pieces->rootEnd),
+                  expected.fromRootEnd);
+        EXPECT_EQ(pieces->rest->RootElement()->FirstChildElement(), nullptr) << expected.text;
+    }
+    EXPECT_FALSE(saveText::cut("<r><a></r>"));
+    EXPECT_FALSE(saveText::cut("<r>&#x</r>"));
+}
+
 } // namespace
