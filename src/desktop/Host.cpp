@@ -34,6 +34,7 @@ void giveBackFreeMemory() {
 Host::Host(const Options& options)
     : window(options, [this, &options] {
           // The pictures are decoded on threads of their own, whose free memory would stay with them.
+          engine::platform().decodeAhead = true;
           giveBackFreeMemory();
           application.emplace(LaunchOptions{.console = options.console});
           application->prepare();

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Label.h"
+#include "engine/Texture.h"
 #include "engine/Timer.h"
 #include "engine/Touch.h"
 
@@ -93,6 +94,7 @@ void Director::draw() {
 }
 
 void Director::unloadTextures() {
+    Texture::dropPrepared();
     if (canvas)
         canvas->reloadTextures();
 }

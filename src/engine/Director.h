@@ -43,7 +43,8 @@ public:
     /// Draws the running scene on the host's canvas and shows it; nothing without a canvas.
     void draw();
     void setCanvas(Canvas* value) { canvas = value; }
-    /// Frees the canvas's copy of every picture; each is loaded again when it is next drawn.
+    /// Frees the canvas's copy of every picture, and the pictures prepared and not drawn; each is loaded again when it
+    /// is next drawn.
     void unloadTextures();
 
     /// Puts work off until no callback is running: to the end of the next or current update.

@@ -17,6 +17,9 @@ struct Platform {
     bool verbose = false;
     /// Whether the audio device is left alone.
     bool silent = false;
+    /// Whether pictures may be decoded on threads of their own before they are first drawn: for a host that draws
+    /// every frame. Elsewhere Texture::prepare() does nothing.
+    bool decodeAhead = false;
     /// Seconds since 1970; the real clock when empty.
     std::function<double()> clock;
     /// The text goes to the error log when empty.

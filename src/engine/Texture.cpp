@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace engine {
@@ -20,10 +24,72 @@ struct Decoded {
     std::string failure;
 };
 
+Decoded decodeAt(const std::string& path);
+
+/// A few threads that decode pictures in the order asked for. Made once, so that asking costs no new thread.
+class Decoders {
+public:
+    Decoders() {
+        constexpr unsigned mostThreads = 4;
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, mostThreads);
+        for (unsigned i = 0; i < count; ++i)
+            threads.emplace_back([this] {
+                work();
+                // What SDL keeps for the thread, such as its last error.
+                SDL_TLSCleanup();
+            });
+    }
+    Decoders(const Decoders&) = delete;
+    Decoders& operator=(const Decoders&) = delete;
+    /// What is still waiting is not decoded.
+    ~Decoders() {
+        {
+            const std::lock_guard lock(mutex);
+            waiting.clear();
+            finishing = true;
+        }
+        wakeUp.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
+    std::future<Decoded> decode(const std::string& path) {
+        std::packaged_task<Decoded()> task([path] { return decodeAt(path); });
+        std::future<Decoded> decoded = task.get_future();
+        {
+            const std::lock_guard lock(mutex);
+            waiting.push_back(std::move(task));
+        }
+        wakeUp.notify_one();
+        return decoded;
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            wakeUp.wait(lock, [this] { return finishing || !waiting.empty(); });
+            if (waiting.empty())
+                return;
+            std::packaged_task<Decoded()> task = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    std::deque<std::packaged_task<Decoded()>> waiting;
+    bool finishing = false;
+    std::vector<std::thread> threads;
+};
+
 std::size_t liveTextures = 0;
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
 /// By asset name; each is taken once.
 std::unordered_map<std::string, std::future<Decoded>> prepared;
+std::unique_ptr<Decoders> decoders;
 
 /// Reads the header only, so that a game without a screen never decodes a picture.
 std::optional<Size> readPngSize(const std::string& path) {
@@ -138,14 +204,23 @@ Texture::Part Texture::partWith(const Rect& source) {
 }
 
 void Texture::prepare(const std::vector<std::string>& files) {
+    if (!platform().decodeAhead)
+        return;
+    if (!decoders)
+        decoders = std::make_unique<Decoders>();
     for (const std::string& file : files)
         if (!prepared.contains(file))
-            prepared.emplace(file, std::async(std::launch::async, decodeAt, files::assetPath(file)));
+            prepared.emplace(file, decoders->decode(files::assetPath(file)));
+}
+
+void Texture::dropPrepared() {
+    prepared.clear();
 }
 
 void Texture::clearCache() {
     cache.clear();
-    prepared.clear();
+    decoders.reset();
+    dropPrepared();
 }
 
 std::size_t Texture::liveCount() {

@@ -25,10 +25,11 @@ public:
 
     /// One texture for each asset, kept until the cache is cleared. Null, and reported, when it cannot be loaded.
     static std::shared_ptr<Texture> load(const std::string& file);
-    /// Decodes the pictures on threads of their own, for a host that has other work before its first frame, such as
-    /// starting the graphics driver. A canvas takes each image when it first draws the picture. Clearing the cache
-    /// drops what has not been drawn.
+    /// Decodes the pictures on threads of their own while the caller goes on, such as a host that starts its graphics
+    /// driver, where platform().decodeAhead allows it. A canvas takes each image when it first draws the picture.
     static void prepare(const std::vector<std::string>& files);
+    /// Forgets what was prepared and has not been drawn, as clearing the cache does.
+    static void dropPrepared();
     static void clearCache();
     /// How many textures exist, for finding leaks.
     static std::size_t liveCount();

@@ -5,6 +5,7 @@
 #include "app/Shortcuts.h"
 #include "creatures/Pirate.h"
 #include "engine/Actions.h"
+#include "engine/Texture.h"
 
 using namespace engine::actions;
 
@@ -31,7 +32,12 @@ void SpaceInvaders::loadWalkyPirates() {
     const int rows = resources().getInteger("pirateTextureRows");
     for (int count = 0; count < walkerCount; ++count) {
         const std::string file = localized("pirate" + toTwoDigits(randomBelow(walkerLooks) + 1) + "File");
-        resetWalkyPirate(*add<creatures::Pirate>(-10, 30, picture(file, columns, rows)));
+        const Shared<creatures::Pirate> walker = add<creatures::Pirate>(-10, 30, picture(file, columns, rows));
+        resetWalkyPirate(*walker);
+        // One that starts in view is drawn in the first frame, whose pictures are decoded while the menu is made.
+        if (const engine::Rect area = walker->getNode()->getBounds();
+            area.right() > visibleArea().x && area.x < visibleArea().right())
+            engine::Texture::prepare({file});
     }
 }
 

@@ -171,6 +171,30 @@ TEST_F(Drawing, TexturesAreSharedAndComeBackAfterALostContext) {
     EXPECT_EQ(render().at(0, 0), blue);
 }
 
+TEST_F(Drawing, APreparedPictureIsDrawnAsIfItHadNotBeen) {
+    constexpr Pixel clear{};
+    writePicture("edges.png", {{red, clear}, {clear, blue}}, 4);
+    const auto frameOf = [this](bool prepared) {
+        platform().decodeAhead = prepared;
+        Texture::prepare({"edges.png", "four.png", "absent.png"});
+        // Smoothing shows the colour that the clear pixels are given.
+        const auto smooth = show<Picture>({0, 0}, "edges.png");
+        smooth->setScale({5, -5});
+        smooth->setSmooth(true);
+        show<Picture>({60, 0}, "four.png");
+        show<Picture>({90, 0}, "absent.png");
+        const Image frame = render();
+        scene->removeAllChildren();
+        Texture::clearCache();
+        return frame;
+    };
+    const Image prepared = frameOf(true);
+    EXPECT_EQ(badAssets, std::vector<std::string>{"absent.png"});
+    const Image plain = frameOf(false);
+    EXPECT_EQ(plain.at(60, 0), red);
+    EXPECT_TRUE(prepared.pixels == plain.pixels);
+}
+
 TEST_F(Drawing, BadPicturesAndMapsAreReportedOnceAndDrawNothing) {
     writeAsset("text.png", "not a picture");
     writeAsset("cut.png", files::readAsset("four.png")->substr(0, 40));
