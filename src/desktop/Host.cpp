@@ -21,6 +21,17 @@ using Seconds = std::chrono::duration<float>;
 /// A signal does not always end the wait for an event.
 constexpr int backgroundWaitMilliseconds = 250;
 
+/// Until the first scene switch, which gives the heap back, blocks that are freed are kept for the next ones.
+void keepFreeMemoryForTheLaunch() {
+#ifdef __GLIBC__
+    // Each large block given back at once would make all the graphics driver's threads wait while its pages are
+    // unmapped. A fixed threshold, unlike the C library's own, which grows, also keeps the heaps trimming their tops,
+    // the heaps of the threads that decode pictures too. No picture of the first frames is this large.
+    constexpr int launchBlockBytes = 4 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, launchBlockBytes);
+#endif
+}
+
 } // namespace
 
 void giveBackFreeMemory() {
@@ -33,9 +44,8 @@ void giveBackFreeMemory() {
 
 Host::Host(const Options& options)
     : window(options, [this, &options] {
-          // The pictures are decoded on threads of their own, whose free memory would stay with them.
           engine::platform().decodeAhead = true;
-          giveBackFreeMemory();
+          keepFreeMemoryForTheLaunch();
           application.emplace(LaunchOptions{.console = options.console});
           application->prepare();
       }) {
