@@ -3,14 +3,8 @@
 # Starts a game with real clicks in a real window, which is wider than 16:9 and so has bars; SIGTERM then saves it.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1040x360x24 3>"$work/display" 2>/dev/null &
-read -r number <"$work/display"
-export DISPLAY=:$number SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+source "$(dirname "$0")/display.sh"
+start_display 1040x360
 
 "$program" --size 1040x360 --lang en --save-dir "$work" &
 game=$!

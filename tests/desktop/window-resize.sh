@@ -4,14 +4,8 @@
 set -euo pipefail
 program=$1
 pixels=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 3>"$work/display" 2>/dev/null &
-read -r number <"$work/display"
-export DISPLAY=:$number SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+source "$(dirname "$0")/display.sh"
+start_display 1280x900
 
 # Writes what the main menu shows in a window of 1200 x 800 that opened at the given size.
 shoot() {
