@@ -179,13 +179,14 @@ TEST_F(VoyageTest, AStoryQuestShowsItsUnlocksThenPaysAndSaves) {
     EXPECT_TRUE(mainHud().isMenuEnabled());
 }
 
-/// Names differ most in length between these.
 class UnlockLayoutTest : public VoyageTest, public testing::WithParamInterface<const char*> {
 protected:
     UnlockLayoutTest() { options.language = GetParam(); }
 };
 
-TEST_P(UnlockLayoutTest, EveryUnlockStaysInsideItsFrameWithItsNameAboveIt) {
+TEST_P(UnlockLayoutTest, EveryUnlockStaysInsideItsFrameWithItsNameInsideTheBorder) {
+    // The frame picture's wooden edge, in points.
+    constexpr float border = 4;
     for (int number = 1; number <= 12; ++number) {
         const auto entry = make<quest::QuestListEntry>("", 0, 0, Site::SEA, true);
         entry->setQuestId("R::id::quest" + toString(number));
@@ -208,10 +209,17 @@ TEST_P(UnlockLayoutTest, EveryUnlockStaysInsideItsFrameWithItsNameAboveIt) {
         auto node = std::ranges::find(nodes, localized("okButtonFile"), &replay::ScreenNode::content);
         ASSERT_GT(nodes.end() - node, 1);
         while (++node != nodes.end()) {
-            EXPECT_TRUE(std::ranges::any_of(nodes, [&](const replay::ScreenNode& frame) {
-                return frame.content == "AfterQuestUnlockFrame.png" && frame.box.contains({node->box.x, node->box.y}) &&
-                       frame.box.contains({node->box.x + node->box.width, node->box.bottom()});
-            })) << node->content;
+            // A name keeps off the frame's edge as well.
+            const float inset = node->kind == replay::Kind::Text ? border : 0;
+            const auto holdsIt = [&](const replay::ScreenNode& frame) {
+                const engine::Rect inside{frame.box.x + inset, frame.box.y + inset, frame.box.width - 2 * inset,
+                                          frame.box.height - 2 * inset};
+                return frame.content == "AfterQuestUnlockFrame.png" && inside.contains({node->box.x, node->box.y}) &&
+                       inside.contains({node->box.right(), node->box.bottom()});
+            };
+            EXPECT_TRUE(std::ranges::any_of(nodes, holdsIt))
+                << node->content << " from " << node->box.x << ", " << node->box.y << " to " << node->box.right()
+                << ", " << node->box.bottom();
             if (node->kind == replay::Kind::Text) {
                 const replay::ScreenNode& picture = *std::prev(node);
                 EXPECT_LE(node->box.bottom(), picture.box.y) << node->content << " over " << picture.content;
@@ -221,7 +229,8 @@ TEST_P(UnlockLayoutTest, EveryUnlockStaysInsideItsFrameWithItsNameAboveIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, UnlockLayoutTest, testing::Values("en", "de", "ja"));
+INSTANTIATE_TEST_SUITE_P(Languages, UnlockLayoutTest,
+                         testing::Values("en", "de", "es", "fr", "it", "ja", "ko", "pt", "ru", "tr", "zh"));
 
 TEST_F(VoyageTest, ACrewWithoutAShipSailsOnTheRaftAndComesHome) {
     makeInvincible(captain());

@@ -1,18 +1,28 @@
 #include "adapter/entity/Text.h"
 
 #include "app/Shortcuts.h"
+#include "engine/LineBreaks.h"
 
 namespace {
 
 /// A label sits this many points above the position that its text reports.
 constexpr float lift = 0.5f;
 
-/// Halves its way to a font size at which the text fits the box, and goes one below it to be safe.
+/// Whether a word is wider than a line, so that wrapping would have to cut it.
+bool cutsAWord(const std::string& text, const std::string& font, int size, float width) {
+    return width > 0 && std::ranges::any_of(engine::splitIntoWords(text), [&](const std::string& word) {
+               const std::string whole = word.substr(0, word.find_last_not_of(" \n") + 1);
+               return engine::getFontDimensions(whole, font, size, 0).width > width;
+           });
+}
+
+/// Halves its way to a font size at which the text fits the box without a word cut in two, and goes one below it to
+/// be safe. The box keeps its width and takes the height of the lines.
 engine::TextStyle fit(const std::string& text, engine::TextStyle style) {
     const float room = style.box.height;
     const auto fits = [&](int size) {
         style.box.height = engine::getFontDimensions(text, style.font, size, style.box.width).height;
-        return style.box.height <= room;
+        return style.box.height <= room && !cutsAWord(text, style.font, size, style.box.width);
     };
 
     int upper = static_cast<int>(style.size);
@@ -26,6 +36,7 @@ engine::TextStyle fit(const std::string& text, engine::TextStyle style) {
         style.size = float(upper - lower == 2 ? lower + 1 : candidate);
     }
     style.size = std::max(style.size - 1, 1.f);
+    style.box.height = engine::getFontDimensions(text, style.font, int(style.size), style.box.width).height;
     return style;
 }
 

@@ -17,7 +17,7 @@ public:
     /// Wrapped to a width.
     Text(float x, float y, const std::string& font, const std::string& text, float fontSize, float width,
          HAlign horizontal, VAlign vertical);
-    /// Shrunk until it fits a box.
+    /// Shrunk until it fits a box, with no word cut in two.
     Text(float x, float y, const std::string& font, const std::string& text, engine::Size box, HAlign horizontal,
          VAlign vertical, float fontSize);
 

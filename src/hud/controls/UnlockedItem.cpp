@@ -10,16 +10,18 @@ namespace {
 // under the caption and out of the frame's foot, so they are drawn smaller and below the caption's line.
 constexpr engine::Vec2 iconPosition{27, 17};
 constexpr float iconScale = 0.55f;
-constexpr engine::Vec2 captionTop{45, 2};
-constexpr float captionWidth = 85;
+// Our frame has a 4-point border, which a caption 85 wide at x = 45 would run onto; ours keeps inside it, centred.
+constexpr engine::Vec2 captionTop{44, 5};
+/// Two lines; a longer name is made smaller.
+constexpr engine::Size captionBox{80, 30};
 constexpr float captionSize = 12;
 
 } // namespace
 
 UnlockedItem::UnlockedItem(float x, float y, const Shared<TiledTextureRegion>& region, const std::string& caption)
     : icon(add<TiledSprite>(0, 0, region)) {
-    const auto text = tinted(add<Text>(captionTop.x, captionTop.y, normalFont(), caption, captionSize, captionWidth,
-                                       HAlign::Center, VAlign::Top),
+    const auto text = tinted(add<Text>(captionTop.x, captionTop.y, normalFont(), caption, captionBox, HAlign::Center,
+                                       VAlign::Top, captionSize),
                              colors::black);
     captionBottom = text->getY() + text->getHeight();
     placeIcon(iconPosition, iconScale);

@@ -4,7 +4,7 @@
 
 namespace hud::controls {
 
-/// One reward of the after-quest window: a picture with its name over it, wrapped to the width of the frame.
+/// One reward of the after-quest window: a picture with its name over it, wrapped, or made smaller, to fit the frame.
 class UnlockedItem : public Sprite {
 public:
     UnlockedItem(float x, float y, const Shared<TiledTextureRegion>& region, const std::string& caption);

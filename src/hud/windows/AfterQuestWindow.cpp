@@ -24,8 +24,9 @@ struct IconPlace {
     float scale = 1;
 };
 
-// Our ship tiles are 112 points square, with the mast near the top; at 0.7 they would fill the frame and more.
-constexpr IconPlace shipIcon{{20, 17}, 0.4f};
+// Our ship tiles are 112 points square, with the mast near the top; at 0.7 they would fill the frame and more. The
+// ships are drawn 6 points right of their tiles' middle, and it is the ship that stands in the frame's middle.
+constexpr IconPlace shipIcon{{19, 17}, 0.4f};
 // Our event pictures are paintings of 420 x 420 pixels, so a fifth of them would still cover the whole frame.
 constexpr IconPlace eventIcon{{24, 17}, 0.1f};
 constexpr IconPlace itemIcon{{25, 20}, 2.5f};

@@ -126,6 +126,21 @@ TEST_F(SpriteTest, AFittedTextShrinksIntoItsBoxAndGrowsBack) {
     EXPECT_EQ(text->getPosition(), (engine::Vec2{10, 20}));
 }
 
+TEST_F(SpriteTest, AFittedTextShrinksAWordTooLongForALineRatherThanCutIt) {
+    // Two lines high, but the word is wider than the box at the size asked for.
+    const auto text =
+        scene->add<Text>(0, 0, font, "Fechthandschuh", engine::Size{40, 40}, HAlign::Center, VAlign::Top, 12);
+    const engine::Label& label = text->getTextObject();
+    const auto oneLine = engine::getFontDimensions(text->getText(), font, int(label.getStyle().size), 0);
+    EXPECT_LE(oneLine.width, 2 * 40);
+    EXPECT_EQ(label.getTextArea().height, oneLine.height);
+    EXPECT_EQ(text->getHeight(), oneLine.height / 2) << "a box as high as its line";
+    // Words that fit wrap at the size asked for.
+    text->setText("Fecht Hand");
+    EXPECT_EQ(label.getStyle().size, 2 * 12 - 1);
+    EXPECT_GT(label.getTextArea().height, oneLine.height);
+}
+
 TEST_F(SpriteTest, APasteIsCutToTheMaximumInWholeCharacters) {
     const auto field = TextInputField::textFieldWithPlaceHolder("nobody", font, 12);
     field->setMaxCharacters(3);
