@@ -50,6 +50,13 @@ char32_t takeFirst(std::string_view& text) {
     return character > lastCharacter || isSurrogate(character) ? replacement : character;
 }
 
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count)
+        takeFirst(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
 std::u32string decode(std::string_view text) {
     std::u32string characters;
     while (!text.empty())

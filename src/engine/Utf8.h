@@ -9,6 +9,8 @@ namespace engine::utf8 {
 /// Removes the first character from a text that is not empty, and returns it.
 char32_t takeFirst(std::string_view& text);
 std::u32string decode(std::string_view text);
+/// The start of the text up to the given number of characters, cut between two characters.
+std::string_view firstCharacters(std::string_view text, std::size_t count);
 
 std::u16string toUtf16(std::string_view text);
 std::string fromUtf16(std::u16string_view text);

@@ -12,10 +12,10 @@
 #include "menu/LoadGameWindow.h"
 #include "menu/SpaceInvaders.h"
 #include "menu/SplashScreenScene.h"
+#include "saves/GameSave.h"
 
 namespace {
 
-constexpr int maxNameCharacters = 22;
 constexpr engine::Vec2 nameInset{6, 2};
 constexpr Color buttonLabelColor{0.25f, 0.18f, 0.18f};
 constexpr Color loadingTextColor{1, 0.92f, 0.79f};
@@ -38,7 +38,7 @@ Shared<Sprite> makeBackground(const char* key, const engine::Rect& area, bool sm
 std::shared_ptr<TextInputField> addNameField(Sprite& box) {
     const Font& font = fonts().getNormalFont();
     auto field = TextInputField::textFieldWithPlaceHolder("", font.file, float(font.size));
-    field->setMaxCharacters(maxNameCharacters);
+    field->setMaxCharacters(static_cast<int>(maxNameCharacters));
     field->setMaxWidth(box.getWidth() - 2 * nameInset.x);
     field->setTint(nameColor);
     field->setPosition(nameInset);

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "engine/Utf8.h"
 #include "island/GameStatistics.h"
 
 #include <cstdint>
 #include <string>
+
+/// The longest pirate or island name, in characters, that the new-game form takes. A saved name is cut to it as it is
+/// read, so that no file can hand a screen a name that it has no room for.
+constexpr std::size_t maxNameCharacters = 22;
+
+inline std::string nameInRange(std::string_view name) {
+    return std::string(engine::utf8::firstCharacters(name, maxNameCharacters));
+}
 
 /// The summary of one save slot. Its gameId and isAuto are also the address of that slot.
 struct GameSave {

@@ -2,6 +2,7 @@
 
 #include "app/Shortcuts.h"
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "hud/MainHUD.h"
 #include "saves/SaveText.h"
 #include "saves/WriteReadEncryptUtils.h"
@@ -26,8 +27,10 @@ std::unique_ptr<TiXmlDocument> makeEmptyDocument() {
     return document;
 }
 
-/// Null for a text that is no save document.
+/// Null for a text that is no save document, or larger than any save.
 std::unique_ptr<TiXmlDocument> parseSaveDocument(const std::string& text) {
+    if (text.size() > SaveAndLoad::maxDocumentBytes)
+        return nullptr;
     std::unique_ptr<TiXmlDocument> document = saveText::parse(text);
     const TiXmlElement* root = document ? document->RootElement() : nullptr;
     return root && root->ValueStr() == rootName ? std::move(document) : nullptr;
@@ -114,6 +117,11 @@ bool SaveAndLoad::writeGame(bool isAuto) {
         pieces.markup.replace(replaced.begin, replaced.end - replaced.begin, groupText);
         text = std::move(pieces.markup);
     }
+    // It would be kept aside as damaged on the next load, with every game in it.
+    if (text.size() > maxDocumentBytes) {
+        engine::logError("The save document of %zu bytes is larger than any game makes", text.size());
+        return false;
+    }
     const bool written = store().writeToDisc(WriteReadEncryptUtils::saveFileName, std::move(text));
     isInFile |= written;
     return written;
@@ -124,8 +132,10 @@ std::unique_ptr<TiXmlDocument> SaveAndLoad::getSaveDocument() {
     return document ? std::move(document) : makeEmptyDocument();
 }
 
-/// Nothing when the file holds no save document, or one with a child that does not parse.
+/// Nothing when the file holds no save document, one with a child that does not parse, or one larger than any save.
 std::optional<SaveAndLoad::FileToRewrite> SaveAndLoad::outlineFile(std::string text) {
+    if (text.size() > maxDocumentBytes)
+        return std::nullopt;
     std::optional<saveText::Pieces> pieces =
         saveText::cut(text.empty() ? saveText::print(*makeEmptyDocument()) : std::move(text));
     const TiXmlElement* root = pieces ? pieces->rest->RootElement() : nullptr;

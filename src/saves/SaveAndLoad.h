@@ -18,6 +18,11 @@ class TiXmlElement;
 /// and listing.
 class SaveAndLoad : public Singleton<SaveAndLoad> {
 public:
+    /// Five games on islands built over to the last cell, both slots of each, make 0.6 MB. Eight times that leaves
+    /// room for any game, and keeps a file from holding so many entries that reading them keeps the player waiting. A
+    /// larger file counts as damaged, and a save that would make one fails.
+    static constexpr std::size_t maxDocumentBytes = 5'000'000;
+
     SaveAndLoad() : Singleton(this) {}
 
     /// Writes the running game. A failure leaves the saved games as they were and is told in a bottle message.

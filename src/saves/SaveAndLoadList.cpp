@@ -47,8 +47,8 @@ void SaveAndLoad::loadGameStatistics(const TiXmlElement* slot, GameStatistics& s
 
 void SaveAndLoad::loadGameData(const TiXmlElement* slot, GameSave& save) {
     save.money = xml::readInt(slot, "Money");
-    save.islandName = xml::readText(slot, "IslandName");
-    save.pirateName = xml::readText(slot, "PirateName");
+    save.islandName = nameInRange(xml::readText(slot, "IslandName"));
+    save.pirateName = nameInRange(xml::readText(slot, "PirateName"));
     save.month = xml::readInt(slot, "Month");
     save.week = xml::readInt(slot, "Week");
     save.year = xml::readInt(slot, "Year");

@@ -23,6 +23,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <limits>
 #include <variant>
 
 namespace {
@@ -32,6 +34,9 @@ using Ids = std::vector<std::string>;
 using Stacks = std::vector<std::pair<std::string, int>>;
 
 constexpr bool animated = false;
+/// A game is given a handful of events, by the quests that reward one, of ten kinds. Each becomes a row of the event
+/// window as it is read, which for the hundred thousand that a file may hold would take over a second.
+constexpr std::size_t maxEvents = 1000;
 
 /// One value of the running game. One without a setter is not read back on a load: the game works it out afresh, or
 /// only the list of saved games reads it.
@@ -52,6 +57,8 @@ struct ObjectList {
     void (*add)(const Shared<Saveable>&) = nullptr;
     /// Roads are laid before anything else is read, as each building is linked to the roads that are there.
     bool readFirst = false;
+    /// Entries after these are left out.
+    std::size_t maxEntries = std::numeric_limits<std::size_t>::max();
 };
 
 /// Entries that hold one text value "id".
@@ -99,8 +106,10 @@ const Field slotFields[] = {
     // After the buildings: pirates need their homes and the shipyard.
     ObjectList{"Pirates", [] { return saveables(island().getPirates()); },
                [](const Shared<Saveable>& pirate) { island().spawnPirate(pirate, animated); }},
-    ObjectList{"Events", [] { return saveables(mainHud().getActiveEvents()); },
-               [](const Shared<Saveable>& event) { mainHud().addEvent(event); }},
+    ObjectList{.name = "Events",
+               .get = [] { return saveables(mainHud().getActiveEvents()); },
+               .add = [](const Shared<Saveable>& event) { mainHud().addEvent(event); },
+               .maxEntries = maxEvents},
     IdList{"AvailableBuildings", [] { return mainHud().getBuildMenu()->getAvailableIDs(); },
            [](const std::string& id) { mainHud().enableBuilding(id); }},
     ObjectList{"Quests", [] { return saveables(mainHud().getQuestWindow()->getQuests()); },
@@ -130,9 +139,9 @@ const Field slotFields[] = {
     Value<int>{"Fame", [] { return static_cast<int>(island().getFame()); },
                [](int fame) { island().setFame(static_cast<unsigned>(std::max(0, fame))); }},
     Value<std::string>{"PirateName", [] { return island().getAlterEgoName(); },
-                       [](const std::string& name) { island().setAlterEgoName(name); }},
+                       [](const std::string& name) { island().setAlterEgoName(nameInRange(name)); }},
     Value<std::string>{"IslandName", [] { return island().getIslandName(); },
-                       [](const std::string& name) { island().setIslandName(name); }},
+                       [](const std::string& name) { island().setIslandName(nameInRange(name)); }},
     Value<int>{"Month", [] { return island().getRoundTimer()->getMonth(); },
                [](int month) { island().getRoundTimer()->setMonth(month); }},
     Value<int>{"Week", [] { return island().getRoundTimer()->getWeek(); },
@@ -205,7 +214,9 @@ void read(const TiXmlElement* slot, const Value<T>& field) {
 
 /// An entry that yields no object is skipped.
 void read(const TiXmlElement* slot, const ObjectList& field) {
-    for (const TiXmlElement* entry : entriesOf(slot, field.name))
+    std::vector<const TiXmlElement*> entries = entriesOf(slot, field.name);
+    entries.resize(std::min(entries.size(), field.maxEntries));
+    for (const TiXmlElement* entry : entries)
         if (const Shared<Saveable> object = Saveable::createFromXMLPtr(entry))
             field.add(object);
 }

@@ -14,8 +14,9 @@ constexpr auto npos = std::string_view::npos;
 
 /// A save is seven deep. TinyXML parses by recursion, so a file must not decide how deep the stack goes.
 constexpr std::size_t maxDepth = 64;
-/// A save gives an element one attribute. TinyXML looks through all those before for each new one.
-constexpr int maxAttributes = 16;
+/// A save gives an element one attribute. TinyXML looks through all those before for each new one, so that a file
+/// must not decide how many there are.
+constexpr int maxAttributes = 64;
 
 /// The length of the well-formed UTF-8 character at the start of the text, or 0.
 std::size_t characterLength(std::string_view text) {

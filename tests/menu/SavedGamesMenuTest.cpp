@@ -2,8 +2,11 @@
 
 #include "controller/RoundTimer.h"
 #include "island/GameScene.h"
+#include "replay/FullIsland.h"
 #include "support/SaveTest.h"
 #include "util/Utils.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -97,6 +100,45 @@ TEST_F(SavedGamesMenu, ADamagedFileIsToldOfOnceWithWhereItWasKept) {
     openLoadWindow();
     EXPECT_TRUE(game().showsText(told(2)));
     EXPECT_TRUE(game().showsText("Ann - Isle"));
+}
+
+TEST_F(SavedGamesMenu, ALongNameIsShownAsTheFormWouldHaveTakenIt) {
+    const std::string name(1'000'000, 'x');
+    writeGroups(group(0, slot("auto", name, 10)));
+    tapMainMenu(Load);
+    // A text is found in any that holds it.
+    EXPECT_TRUE(game().showsText("Ann - " + name.substr(0, maxNameCharacters)));
+    EXPECT_FALSE(game().showsText("Ann - " + name.substr(0, maxNameCharacters + 1)));
+}
+
+TEST_F(SavedGamesMenu, AFileLargerThanAnySaveIsKeptAsideAndToldOf) {
+    for (long seed = 1; seed <= 5; ++seed) {
+        options.seed = seed;
+        relaunch();
+        replay::startFullIsland(game(), "Ann", "Isle" + std::to_string(seed));
+        ASSERT_TRUE(save(true));
+        ASSERT_TRUE(save(false));
+    }
+    const std::string fiveGames = saveFile::read();
+    ASSERT_EQ(savedIslands().size(), 5u);
+    // Blanks after the document change nothing that it holds: only its size.
+    const auto padded = [&fiveGames](std::size_t bytes) {
+        return fiveGames + std::string(bytes - fiveGames.size(), '\n');
+    };
+    saveFile::write(padded(SaveAndLoad::maxDocumentBytes));
+    EXPECT_EQ(savedIslands().size(), 5u);
+    hub().loadGame(SaveAndLoad::getSaveList().at(2).manualSave);
+    EXPECT_EQ(island().getIslandName(), "Isle3");
+    hub().switchToMainMenuScene();
+    replay::awaitMainMenu(game());
+
+    saveFile::write(padded(SaveAndLoad::maxDocumentBytes + 1));
+    tapMainMenu(Load);
+    game().wait(0.1);
+    EXPECT_TRUE(
+        game().showsText(replaceAll(localized("loadGameDamagedSaves"), "%file", saveFile::path() + ".damaged1")));
+    EXPECT_EQ(std::filesystem::file_size(saveFile::path() + ".damaged1"), SaveAndLoad::maxDocumentBytes + 1);
+    EXPECT_TRUE(savedIslands().empty());
 }
 
 TEST_F(SavedGamesMenu, TheHighscoreIsThatOfTheBestFinishedGame) {

@@ -142,6 +142,23 @@ TEST_F(SaveFile, AWriteThatFailsHalfWayIsToldAndKeepsTheOldFileAndTheDaysSave) {
     EXPECT_TRUE(SaveAndLoad::getSaveList().at(0).manualSave.exists);
 }
 
+TEST_F(SaveFile, ASaveThatWouldMakeTheFileLargerThanAnySaveFailsAndKeepsIt) {
+    // The note is no part of a game, but stays in the file when it is rewritten.
+    const std::string note = tag("note", std::string(SaveAndLoad::maxDocumentBytes - 1000, 'x'));
+    writeGroups(group(3, tag("auto", tag("IslandName", "Kept") + note)));
+    const std::string before = saveFile::read();
+    beginGame("Running");
+    EXPECT_FALSE(save());
+    EXPECT_TRUE(saveFile::read() == before) << "the file was rewritten";
+    EXPECT_EQ(savedIslands(), Names{"Kept"});
+
+    // A file that is larger already is kept aside, as a damaged one is.
+    saveFile::write(before + std::string(SaveAndLoad::maxDocumentBytes, '\n'));
+    EXPECT_TRUE(save());
+    EXPECT_TRUE(fs::exists(saveFile::path() + ".damaged1"));
+    EXPECT_EQ(savedIslands(), Names{"Running"});
+}
+
 TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     beginGame();
     const Names damaged = {"<BosunvaleiOSSave><saveGroup id='0'>", "<anotherProgram/>", std::string(9, '\0'),

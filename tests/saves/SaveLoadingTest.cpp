@@ -115,6 +115,9 @@ TEST_F(Loading, WhatCannotBeIsLeftOutOrBroughtIntoRange) {
     game().wait(10);
 }
 
+/// A game holds a handful of events; more than that are left out.
+constexpr int eventsKept = 1000;
+
 TEST_F(Loading, ALongListOfEventsAndOffersLoadsInTimeProportionalToItsLength) {
     const auto timeLoading = [this](int count) {
         std::string events;
@@ -126,13 +129,50 @@ TEST_F(Loading, ALongListOfEventsAndOffersLoadsInTimeProportionalToItsLength) {
         const auto start = std::chrono::steady_clock::now();
         loadSlot(tag("Events", events) + tag("Quests", offers));
         const auto duration = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(mainHud().getActiveEvents().size(), std::size_t(count));
+        EXPECT_EQ(mainHud().getActiveEvents().size(), std::size_t(std::min(count, eventsKept)));
         EXPECT_EQ(mainHud().getQuestWindow()->getQuests().size(), std::size_t(count));
         return duration;
     };
     const auto few = timeLoading(1000);
     // Sorting all the rows again for each new one made sixteen times as many take over two hundred times as long.
     EXPECT_LT(timeLoading(16000), few * 40);
+}
+
+TEST_F(Loading, EventsBeyondWhatAGameHoldsAreLeftOut) {
+    // Each becomes a row of the event window: the hundred thousand that fit in a file took over a second.
+    std::string events;
+    for (int i = 0; i <= eventsKept; ++i)
+        events += object("Event", tag("id", std::to_string(i % 10 + 1)));
+    loadSlot(tag("Events", events));
+    EXPECT_EQ(mainHud().getActiveEvents().size(), std::size_t(eventsKept));
+}
+
+TEST_F(Loading, ANameLongerThanTheFormTakesIsCutToItOnAWholeCharacter) {
+    const auto times = [](const std::string& piece, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    };
+    const std::string atLimit = times("a", maxNameCharacters);
+    const std::string mixed = times("é", maxNameCharacters - 2) + "海𝄞";
+    const std::pair<std::string, std::string> cases[] = {
+        {atLimit, atLimit},
+        {atLimit + "b", atLimit},
+        {times("海", maxNameCharacters + 1), times("海", maxNameCharacters)},
+        {mixed + "x", mixed},
+        {times("x", 1'000'000), times("x", maxNameCharacters)},
+    };
+    for (const auto& [stored, cut] : cases) {
+        const std::string pirates = tag("Pirates", object("Pirate", tag("name", "Ann")));
+        writeGroups(group(0, tag("auto", pirates + tag("PirateName", stored) + tag("IslandName", stored))));
+        const GameSave summary = SaveAndLoad::getSaveList().at(0).autoSave;
+        EXPECT_EQ(summary.pirateName, cut) << "listed";
+        EXPECT_EQ(summary.islandName, cut) << "listed";
+        hub().loadGame(summary);
+        EXPECT_EQ(island().getAlterEgoName(), cut) << "loaded";
+        EXPECT_EQ(island().getIslandName(), cut) << "loaded";
+    }
 }
 
 TEST_F(Loading, ABareSlotGetsThePlayersPirateAndNoShip) {

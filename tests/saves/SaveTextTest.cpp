@@ -141,7 +141,9 @@ TEST(SaveText, AnElementWithAbsurdlyManyAttributesIsRefused) {
             tag += " a" + std::to_string(i) + "='" + std::to_string(i) + "'";
         return tag + "><name>Ann</name></root>";
     };
-    EXPECT_EQ(nameIn(withAttributes(16)), "Ann");
+    // A hand-written or another program's file may well give an element more than the one a save writes.
+    EXPECT_EQ(nameIn(withAttributes(64)), "Ann");
+    EXPECT_EQ(nameIn(withAttributes(65)), "(refused)");
     EXPECT_EQ(nameIn(withAttributes(50000)), "(refused)");
 }
 
