@@ -26,6 +26,7 @@ constexpr int effectsAtOnce = 16;
 /// The mixer's library, which the thread that plays loads when it first has something to do. Its decoders bring a
 /// dozen libraries more, and the program would load them all before its first frame.
 struct MixerLibrary {
+    decltype(Mix_Init)* init = nullptr;
     decltype(Mix_OpenAudio)* openAudio = nullptr;
     decltype(Mix_AllocateChannels)* allocateChannels = nullptr;
     decltype(Mix_CloseAudio)* closeAudio = nullptr;
@@ -58,6 +59,7 @@ MixerLibrary loadMixerLibrary() {
         if (!function && mixer.failure.empty())
             mixer.failure = std::string(file) + " lacks " + name;
     };
+    find(mixer.init, "Mix_Init");
     find(mixer.openAudio, "Mix_OpenAudio");
     find(mixer.allocateChannels, "Mix_AllocateChannels");
     find(mixer.closeAudio, "Mix_CloseAudio");
@@ -97,9 +99,7 @@ struct Sound {
 /// The open device and what is loaded for it.
 class Mixer {
 public:
-    Mixer()
-        : failure(mix().failure),
-          opened(failure.empty() && mix().openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0) {
+    Mixer() : failure(mix().failure), opened(failure.empty() && open()) {
         if (opened)
             mix().allocateChannels(effectsAtOnce);
         else if (failure.empty())
@@ -115,6 +115,12 @@ public:
     }
 
     bool isOpen() const { return opened; }
+    /// The decoders of the game's sounds start before the device does, and not while it plays: an effect played
+    /// first could otherwise fail to load. One that the library lacks leaves the others.
+    static bool open() {
+        mix().init(MIX_INIT_MP3 | MIX_INIT_OGG);
+        return mix().openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
+    }
     /// Why it is not open.
     const std::string& getFailure() const { return failure; }
 
