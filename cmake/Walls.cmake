@@ -9,7 +9,7 @@ endif()
 
 # The game's include folder holds an SDL2 folder in which every header of SDL and its libraries stops the build,
 # so that <SDL2/SDL.h> fails as <SDL.h> does.
-foreach(folder ${SDL_INCLUDE_DIRS} ${SDL_MEDIA_INCLUDE_DIRS} ${SDL_MIXER_INCLUDE_DIRS})
+foreach(folder ${SDL_INCLUDE_DIRS} ${SDL_MEDIA_INCLUDE_DIRS})
     file(GLOB headers RELATIVE ${folder} ${folder}/*.h)
     foreach(header ${headers})
         set(fence ${WALLS_DIR}/game/SDL2/${header})

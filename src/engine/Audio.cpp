@@ -5,7 +5,6 @@
 #include "engine/Sdl.h"
 
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -23,73 +22,6 @@ constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
 constexpr int effectsAtOnce = 16;
 
-/// The mixer's library, which the thread that plays loads when it first has something to do. Its decoders bring a
-/// dozen libraries more, and the program would load them all before its first frame.
-struct MixerLibrary {
-    decltype(Mix_Init)* init = nullptr;
-    decltype(Mix_OpenAudio)* openAudio = nullptr;
-    decltype(Mix_AllocateChannels)* allocateChannels = nullptr;
-    decltype(Mix_CloseAudio)* closeAudio = nullptr;
-    decltype(Mix_Quit)* quit = nullptr;
-    decltype(Mix_LoadWAV_RW)* loadEffect = nullptr;
-    decltype(Mix_PlayChannelTimed)* playChannel = nullptr;
-    decltype(Mix_FreeChunk)* freeEffect = nullptr;
-    decltype(Mix_LoadMUS)* loadMusic = nullptr;
-    decltype(Mix_PlayMusic)* playMusic = nullptr;
-    decltype(Mix_FreeMusic)* freeMusic = nullptr;
-    decltype(Mix_HaltMusic)* haltMusic = nullptr;
-    decltype(Mix_PauseMusic)* pauseMusic = nullptr;
-    decltype(Mix_ResumeMusic)* resumeMusic = nullptr;
-    decltype(Mix_VolumeMusic)* volumeMusic = nullptr;
-    /// Empty when every function was found.
-    std::string failure;
-};
-
-MixerLibrary loadMixerLibrary() {
-    constexpr const char* file = "libSDL2_mixer-2.0.so.0";
-    MixerLibrary mixer;
-    // It stays loaded, as a linked library would.
-    void* const library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        mixer.failure = dlerror();
-        return mixer;
-    }
-    const auto find = [library, &mixer](auto*& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-        if (!function && mixer.failure.empty())
-            mixer.failure = std::string(file) + " lacks " + name;
-    };
-    find(mixer.init, "Mix_Init");
-    find(mixer.openAudio, "Mix_OpenAudio");
-    find(mixer.allocateChannels, "Mix_AllocateChannels");
-    find(mixer.closeAudio, "Mix_CloseAudio");
-    find(mixer.quit, "Mix_Quit");
-    find(mixer.loadEffect, "Mix_LoadWAV_RW");
-    find(mixer.playChannel, "Mix_PlayChannelTimed");
-    find(mixer.freeEffect, "Mix_FreeChunk");
-    find(mixer.loadMusic, "Mix_LoadMUS");
-    find(mixer.playMusic, "Mix_PlayMusic");
-    find(mixer.freeMusic, "Mix_FreeMusic");
-    find(mixer.haltMusic, "Mix_HaltMusic");
-    find(mixer.pauseMusic, "Mix_PauseMusic");
-    find(mixer.resumeMusic, "Mix_ResumeMusic");
-    find(mixer.volumeMusic, "Mix_VolumeMusic");
-    return mixer;
-}
-
-/// Only the thread that plays calls it.
-const MixerLibrary& mix() {
-    static const MixerLibrary library = loadMixerLibrary();
-    return library;
-}
-
-struct FreeEffect {
-    void operator()(Mix_Chunk* effect) const { mix().freeEffect(effect); }
-};
-struct FreeMusic {
-    void operator()(Mix_Music* music) const { mix().freeMusic(music); }
-};
-
 /// A sound file as it is stored.
 struct Sound {
     std::string file;
@@ -99,76 +31,57 @@ struct Sound {
 /// The open device and what is loaded for it.
 class Mixer {
 public:
-    Mixer() : failure(mix().failure), opened(failure.empty() && open()) {
+    Mixer() : opened(Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0) {
         if (opened)
-            mix().allocateChannels(effectsAtOnce);
-        else if (failure.empty())
-            failure = SDL_GetError();
+            Mix_AllocateChannels(effectsAtOnce);
     }
     ~Mixer() {
         effects = {};
         music.reset();
         if (opened)
-            mix().closeAudio();
-        if (mix().failure.empty())
-            mix().quit();
+            Mix_CloseAudio();
+        Mix_Quit();
     }
 
     bool isOpen() const { return opened; }
-    /// The decoders of the game's sounds start before the device does, and not while it plays: an effect played
-    /// first could otherwise fail to load. One that the library lacks leaves the others.
-    static bool open() {
-        mix().init(MIX_INIT_MP3 | MIX_INIT_OGG);
-        return mix().openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
-    }
-    /// Why it is not open.
-    const std::string& getFailure() const { return failure; }
 
     /// Decoded for each playing: that takes about a millisecond, and all effects together would hold 6 MB.
     void playEffect(const Sound& sound) {
         // Left to itself, the mixer does not close a file that is too short.
         const Handle<SDL_RWops, SDL_RWclose> file(
             SDL_RWFromConstMem(sound.bytes->data(), static_cast<int>(sound.bytes->size())));
-        Effect effect(checked(mix().loadEffect(file.get(), 0), sound.file));
-        if (const int channel = effect ? mix().playChannel(-1, effect.get(), 0, -1) : -1; channel >= 0)
+        Effect effect(checked(Mix_LoadWAV_RW(file.get(), 0), sound.file));
+        if (const int channel = effect ? Mix_PlayChannel(-1, effect.get(), 0) : -1; channel >= 0)
             effects[channel] = std::move(effect);
     }
 
     /// Streamed from its file.
     void playMusic(const std::string& file, const std::string& path, bool loop) {
-        mix().haltMusic();
+        Mix_HaltMusic();
         // The mixer would hold the new piece if the last one was paused.
-        mix().resumeMusic();
-        music.reset(checked(mix().loadMusic(path.c_str()), file));
+        Mix_ResumeMusic();
+        music.reset(checked(Mix_LoadMUS(path.c_str()), file));
         if (music)
-            mix().playMusic(music.get(), loop ? -1 : 1);
-    }
-
-    void pauseMusic() const { mix().pauseMusic(); }
-    void resumeMusic() const { mix().resumeMusic(); }
-    void stopMusic() const { mix().haltMusic(); }
-    void setMusicVolume(float volume) const {
-        mix().volumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+            Mix_PlayMusic(music.get(), loop ? -1 : 1);
     }
 
     /// The files that could not be decoded since the last call, each with the reason.
     std::map<std::string, std::string> takeFailures() { return std::exchange(failures, {}); }
 
 private:
-    using Effect = std::unique_ptr<Mix_Chunk, FreeEffect>;
+    using Effect = Handle<Mix_Chunk, Mix_FreeChunk>;
 
     template <class Loaded>
     Loaded* checked(Loaded* loaded, const std::string& file) {
         if (!loaded)
-            failures[file] = SDL_GetError();
+            failures[file] = Mix_GetError();
         return loaded;
     }
 
-    std::string failure;
     bool opened = false;
     /// What each channel played last.
     std::array<Effect, effectsAtOnce> effects;
-    std::unique_ptr<Mix_Music, FreeMusic> music;
+    Handle<Mix_Music, Mix_FreeMusic> music;
     std::map<std::string, std::string> failures;
 };
 
@@ -211,10 +124,7 @@ public:
     void reportFailures() {
         std::unique_lock lock(mutex);
         const auto found = std::exchange(failures, {});
-        const std::string noDevice = std::exchange(deviceFailure, {});
         lock.unlock();
-        if (!noDevice.empty())
-            log("No audio: %s", noDevice.c_str());
         for (const auto& [file, reason] : found)
             reportBadAsset(file, reason);
     }
@@ -226,7 +136,6 @@ private:
     std::condition_variable wakeUp;
     std::deque<Job> jobs;
     std::map<std::string, std::string> failures;
-    std::string deviceFailure;
     bool finishing = false;
     std::thread thread;
 };
@@ -234,7 +143,6 @@ private:
 void MixerThread::work() {
     Mixer mixer;
     std::unique_lock lock(mutex);
-    deviceFailure = mixer.getFailure();
     while (true) {
         wakeUp.wait(lock, [this] { return finishing || !jobs.empty(); });
         if (jobs.empty())
@@ -300,19 +208,19 @@ void playMusic(const std::string& file, bool loop) {
 }
 
 void pauseMusic() {
-    post([](Mixer& mixer) { mixer.pauseMusic(); });
+    post([](Mixer&) { Mix_PauseMusic(); });
 }
 
 void resumeMusic() {
-    post([](Mixer& mixer) { mixer.resumeMusic(); });
+    post([](Mixer&) { Mix_ResumeMusic(); });
 }
 
 void stopMusic() {
-    post([](Mixer& mixer) { mixer.stopMusic(); });
+    post([](Mixer&) { Mix_HaltMusic(); });
 }
 
 void setMusicVolume(float volume) {
-    post([volume](Mixer& mixer) { mixer.setMusicVolume(volume); });
+    post([volume](Mixer&) { Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); });
 }
 
 void shutDown() {
