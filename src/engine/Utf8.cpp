@@ -30,7 +30,65 @@ void append(std::string& text, char32_t character) {
         text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
 }
 
+/// The length of the well-formed UTF-8 character at the start of the text, or 0.
+std::size_t characterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80)
+        return 1;
+    struct Form {
+        unsigned char mask, bits;
+        std::size_t length;
+        char32_t least;
+    };
+    constexpr Form forms[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+    for (const Form& form : forms) {
+        if ((lead & form.mask) != form.bits)
+            continue;
+        if (text.size() < form.length)
+            return 0;
+        char32_t character = lead & static_cast<unsigned char>(~form.mask);
+        for (std::size_t i = 1; i < form.length; ++i) {
+            if ((text[i] & 0xC0) != 0x80)
+                return 0;
+            character = character << 6 | (text[i] & 0x3F);
+        }
+        const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+        return character >= form.least && character <= 0x10FFFF && !isSurrogate ? form.length : 0;
+    }
+    return 0;
+}
+
+bool isWhole(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = characterLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 } // namespace
+
+std::string withWholeCharacters(std::string all) {
+    // As a save is: the text need not be copied.
+    if (isWhole(all))
+        return all;
+    std::string_view text = all;
+    std::string whole;
+    whole.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = characterLength(text);
+        if (length == 0) {
+            whole += "\uFFFD";
+            text.remove_prefix(1);
+        } else {
+            whole += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
+    return whole;
+}
 
 char32_t takeFirst(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());

@@ -9,6 +9,9 @@ namespace engine::utf8 {
 /// Removes the first character from a text that is not empty, and returns it.
 char32_t takeFirst(std::string_view& text);
 std::u32string decode(std::string_view text);
+/// Each byte that is no part of a well-formed character (none that is cut short, too long or a surrogate) becomes
+/// U+FFFD, one by one.
+std::string withWholeCharacters(std::string text);
 /// The start of the text up to the given number of characters, cut between two characters.
 std::string_view firstCharacters(std::string_view text, std::size_t count);
 

@@ -1,5 +1,7 @@
 #include "saves/SaveText.h"
 
+#include "engine/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -18,66 +20,8 @@ constexpr std::size_t maxDepth = 64;
 /// must not decide how many there are.
 constexpr int maxAttributes = 64;
 
-/// The length of the well-formed UTF-8 character at the start of the text, or 0.
-std::size_t characterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    if (lead < 0x80)
-        return 1;
-    struct Form {
-        unsigned char mask, bits;
-        std::size_t length;
-        char32_t least;
-    };
-    constexpr Form forms[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
-    for (const Form& form : forms) {
-        if ((lead & form.mask) != form.bits)
-            continue;
-        if (text.size() < form.length)
-            return 0;
-        char32_t character = lead & static_cast<unsigned char>(~form.mask);
-        for (std::size_t i = 1; i < form.length; ++i) {
-            if ((text[i] & 0xC0) != 0x80)
-                return 0;
-            character = character << 6 | (text[i] & 0x3F);
-        }
-        const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-        return character >= form.least && character <= 0x10FFFF && !isSurrogate ? form.length : 0;
-    }
-    return 0;
-}
-
-/// TinyXML takes as many bytes as the first byte of a character announces, so that a character cut short would take
-/// the markup after it along, or run past the end of the text. Each byte that is no part of a character becomes
-/// U+FFFD.
-bool isWhole(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = characterLength(text);
-        if (length == 0)
-            return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
-std::string withWholeCharacters(std::string all) {
-    // As a save is: the text need not be copied.
-    if (isWhole(all))
-        return all;
-    std::string_view text = all;
-    std::string whole;
-    whole.reserve(text.size());
-    while (!text.empty()) {
-        const std::size_t length = characterLength(text);
-        if (length == 0) {
-            whole += "\uFFFD";
-            text.remove_prefix(1);
-        } else {
-            whole += text.substr(0, length);
-            text.remove_prefix(length);
-        }
-    }
-    return whole;
-}
+// TinyXML takes as many bytes as the first byte of a character announces, so that a character cut short would take
+// the markup after it along, or run past the end of the text: the text is first made of whole characters.
 
 /// TinyXML reads a character reference from "&#" up to the next semicolon, over any markup on the way. A reference
 /// that is more than digits hides what it passes over.
@@ -425,7 +369,7 @@ std::unique_ptr<TiXmlDocument> parseWithTinyXml(const std::string& text) {
 } // namespace
 
 std::unique_ptr<TiXmlDocument> parse(const std::string& text) {
-    std::string whole = withWholeCharacters(text);
+    std::string whole = engine::utf8::withWholeCharacters(text);
     blankDocumentType(whole);
     Lookahead lookahead(whole);
     if (whole.find('\0') != npos || !lookahead.allows())
@@ -471,7 +415,7 @@ std::string Pieces::childText(std::size_t index) const {
 }
 
 std::optional<Pieces> cut(std::string text) {
-    Pieces pieces{.markup = withWholeCharacters(std::move(text))};
+    Pieces pieces{.markup = engine::utf8::withWholeCharacters(std::move(text))};
     blankDocumentType(pieces.markup);
     Lookahead lookahead(pieces.markup);
     if (pieces.markup.find('\0') != npos || !lookahead.allows())

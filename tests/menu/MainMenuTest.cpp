@@ -63,6 +63,14 @@ TEST_F(MainMenuTest, BlanksThatASaveWouldDropAreNoPartOfAName) {
     EXPECT_EQ(std::ranges::count(resources().getStringArray("islandNames"), island().getIslandName()), 1);
 }
 
+TEST_F(MainMenuTest, BytesThatASaveWouldReadAsNoCharacterAreReplacedInAName) {
+    game().tap(newGameButton);
+    game().tap(pirateNameBox);
+    game().type("Tom\xff\xc3 海\xe6\xb5");
+    confirmForm();
+    EXPECT_EQ(island().getAlterEgoName(), "Tom\uFFFD\uFFFD 海\uFFFD\uFFFD");
+}
+
 TEST_F(MainMenuTest, AnUntouchedFormTakesNamesThatSuitTheGender) {
     game().tap(newGameButton);
     game().tapPicture(localized("newGamePlayerFemale"));

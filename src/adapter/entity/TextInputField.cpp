@@ -1,6 +1,7 @@
 #include "adapter/entity/TextInputField.h"
 
 #include "app/Shortcuts.h"
+#include "engine/Utf8.h"
 
 #include <sstream>
 
@@ -30,7 +31,7 @@ void TextInputField::insertText(const std::string& typed) {
 }
 
 std::string TextInputField::getString() const {
-    std::istringstream typed(getEntry());
+    std::istringstream typed(engine::utf8::withWholeCharacters(getEntry()));
     std::string name;
     for (std::string word; typed >> word;)
         name += (name.empty() ? "" : " ") + word;

@@ -16,7 +16,8 @@ public:
     /// A wider text is squeezed into this many design points.
     void setMaxWidth(float points) { maxWidth = points; }
     void insertText(const std::string& typed) override;
-    /// The words typed, one blank apart, as a save would give them back. The placeholder when there are none.
+    /// The words typed, one blank apart and of whole characters, as a save would give them back. The placeholder when
+    /// there are none.
     std::string getString() const;
 
     void followScreenScale(float screenScale) override;
