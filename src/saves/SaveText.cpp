@@ -20,9 +20,6 @@ constexpr std::size_t maxDepth = 64;
 /// must not decide how many there are.
 constexpr int maxAttributes = 64;
 
-// TinyXML takes as many bytes as the first byte of a character announces, so that a character cut short would take
-// the markup after it along, or run past the end of the text: the text is first made of whole characters.
-
 /// TinyXML reads a character reference from "&#" up to the next semicolon, over any markup on the way. A reference
 /// that is more than digits hides what it passes over.
 bool hasPlainReferences(std::string_view part) {
@@ -369,6 +366,8 @@ std::unique_ptr<TiXmlDocument> parseWithTinyXml(const std::string& text) {
 } // namespace
 
 std::unique_ptr<TiXmlDocument> parse(const std::string& text) {
+    // TinyXML takes as many bytes as the first byte of a character announces, so that a character cut short would
+    // take the markup after it along, or run past the end of the text.
     std::string whole = engine::utf8::withWholeCharacters(text);
     blankDocumentType(whole);
     Lookahead lookahead(whole);
@@ -415,6 +414,7 @@ std::string Pieces::childText(std::size_t index) const {
 }
 
 std::optional<Pieces> cut(std::string text) {
+    // Of whole characters, as parse() reads it.
     Pieces pieces{.markup = engine::utf8::withWholeCharacters(std::move(text))};
     blankDocumentType(pieces.markup);
     Lookahead lookahead(pieces.markup);
