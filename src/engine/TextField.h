@@ -23,7 +23,7 @@ public:
 
     /// Appends the text up to its first line break; a line break closes the keyboard.
     virtual void insertText(const std::string& typed);
-    /// Removes the last character.
+    /// Removes the last character as utf8 reads it, which may be a single byte of a malformed one.
     void deleteBackward();
 
 protected:

@@ -30,40 +30,46 @@ void append(std::string& text, char32_t character) {
         text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
 }
 
-/// The length of the well-formed UTF-8 character at the start of the text, or 0.
-std::size_t characterLength(std::string_view text) {
+/// A character as it stands in UTF-8, and the bytes that it takes there.
+struct Character {
+    char32_t value = replacement;
+    std::size_t length = 1;
+
+    /// A byte that begins no well-formed character stands for itself alone, so that what follows it is read as
+    /// though it were not there.
+    bool isMalformed() const { return value == replacement && length == 1; }
+};
+
+/// The smallest character that needs that many bytes; one written with more is too long and so malformed.
+constexpr char32_t leastOfLength[] = {0, 0, 0x80, 0x800, firstPaired};
+constexpr std::size_t longest = 4;
+
+/// The one decoder: well-formed is one to four bytes, written as short as it can be, and neither a surrogate nor above
+/// U+10FFFF. The text is not empty.
+Character readFirst(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text.front());
     if (lead < 0x80)
-        return 1;
-    struct Form {
-        unsigned char mask, bits;
-        std::size_t length;
-        char32_t least;
-    };
-    constexpr Form forms[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
-    for (const Form& form : forms) {
-        if ((lead & form.mask) != form.bits)
-            continue;
-        if (text.size() < form.length)
-            return 0;
-        char32_t character = lead & static_cast<unsigned char>(~form.mask);
-        for (std::size_t i = 1; i < form.length; ++i) {
-            if ((text[i] & 0xC0) != 0x80)
-                return 0;
-            character = character << 6 | (text[i] & 0x3F);
-        }
-        const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-        return character >= form.least && character <= 0x10FFFF && !isSurrogate ? form.length : 0;
+        return {.value = lead, .length = 1};
+    const auto length = static_cast<std::size_t>(std::countl_one(lead));
+    if (length < 2 || length > longest || text.size() < length)
+        return {};
+    char32_t value = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((text[i] & 0xC0) != 0x80)
+            return {};
+        value = value << 6 | (text[i] & 0x3F);
     }
-    return 0;
+    if (value < leastOfLength[length] || value > lastCharacter || isSurrogate(value))
+        return {};
+    return {.value = value, .length = length};
 }
 
 bool isWhole(std::string_view text) {
     while (!text.empty()) {
-        const std::size_t length = characterLength(text);
-        if (length == 0)
+        const Character character = readFirst(text);
+        if (character.isMalformed())
             return false;
-        text.remove_prefix(length);
+        text.remove_prefix(character.length);
     }
     return true;
 }
@@ -78,34 +84,20 @@ std::string withWholeCharacters(std::string all) {
     std::string whole;
     whole.reserve(text.size());
     while (!text.empty()) {
-        const std::size_t length = characterLength(text);
-        if (length == 0) {
+        const Character character = readFirst(text);
+        if (character.isMalformed())
             whole += "\uFFFD";
-            text.remove_prefix(1);
-        } else {
-            whole += text.substr(0, length);
-            text.remove_prefix(length);
-        }
+        else
+            whole += text.substr(0, character.length);
+        text.remove_prefix(character.length);
     }
     return whole;
 }
 
 char32_t takeFirst(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return replacement;
-    char32_t character = lead & 0x7F >> length;
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return replacement;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character > lastCharacter || isSurrogate(character) ? replacement : character;
+    const Character character = readFirst(text);
+    text.remove_prefix(character.length);
+    return character.value;
 }
 
 std::string_view firstCharacters(std::string_view text, std::size_t count) {

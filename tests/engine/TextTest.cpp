@@ -10,6 +10,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Lettering = PackageTest;
+/// A text field needs a font.
+using Utf8 = PackageTest;
 
 /// A joiner takes no room.
 bool fitsSixCharacters(std::string_view line) {
@@ -81,11 +83,65 @@ TEST(LineBreaks, AWordManyLinesLongIsMeasuredAboutAsMuchAsItsLines) {
     EXPECT_LT(measured, 20 * word.size());
 }
 
-TEST(Utf8, ConvertsToAndFromUtf16AndReplacesWhatIsMalformed) {
+TEST_F(Utf8, ConvertsToAndFromUtf16AndReplacesWhatIsMalformed) {
     EXPECT_EQ(utf8::toUtf16("aé島🦜"), u"aé島🦜");
     EXPECT_EQ(utf8::fromUtf16(u"aé島🦜"), "aé島🦜");
-    EXPECT_EQ(utf8::decode("\x80z\xE5\xB3"), U"\uFFFDz\uFFFD");
     EXPECT_EQ(utf8::fromUtf16(u"\xD83Ez"), "\uFFFDz");
+}
+
+struct Reading {
+    std::string text;
+    std::u32string characters;
+    /// What a backspace at its end leaves.
+    std::string shortened;
+};
+
+TEST_F(Utf8, EveryReaderTakesTheSameCharactersAndEachMalformedByteAlone) {
+    const Reading readings[] = {
+        {"a", U"a", ""},
+        {"a\xC2\x80", U"a\u0080", "a"},
+        {"\xC3\xA9", U"é", ""},
+        {"a\xE0\xA0\x80", U"a\u0800", "a"},
+        {"\xE5\xB3\xB6", U"島", ""},
+        {"\xED\x9F\xBF", U"\uD7FF", ""},
+        {"\xEF\xBF\xBD", U"\uFFFD", ""},
+        {"a\xF0\x90\x80\x80", U"a\U00010000", "a"},
+        {"\xF0\x9F\xA6\x9C", U"🦜", ""},
+        {"\xF4\x8F\xBF\xBF", U"\U0010FFFF", ""},
+        // Written longer than need be: "<", "/" and "/" again.
+        {"a\xC0\xBC", U"a\uFFFD\uFFFD", "a\xC0"},
+        {"\xC1\xBF", U"\uFFFD\uFFFD", "\xC1"},
+        {"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD", "\xE0\x80"},
+        {"\xF0\x80\x80\xAF", U"\uFFFD\uFFFD\uFFFD\uFFFD", "\xF0\x80\x80"},
+        // Surrogates, and past the last character.
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD", "\xED\xA0"},
+        {"\xED\xBF\xBF", U"\uFFFD\uFFFD\uFFFD", "\xED\xBF"},
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD", "\xF4\x90\x80"},
+        {"\xF8\x88\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD", "\xF8\x88\x80\x80"},
+        // Cut short, at the end and before another character.
+        {"z\xE5\xB3", U"z\uFFFD\uFFFD", "z\xE5"},
+        {"\xF0\x9F\xA6", U"\uFFFD\uFFFD\uFFFD", "\xF0\x9F"},
+        {"\xE5\xB3z", U"\uFFFD\uFFFDz", "\xE5\xB3"},
+        {"\xC3\xC3\xA9", U"\uFFFDé", "\xC3"},
+        // Continuation bytes that follow no lead.
+        {"\x80z", U"\uFFFDz", "\x80"},
+        {"\xC3\xA9\xA9", U"é\uFFFD", "\xC3\xA9"},
+        {"\xFF", U"\uFFFD", ""},
+    };
+    const auto field = show<TextField>({}, TextStyle{});
+    for (const auto& [text, characters, shortened] : readings) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(utf8::decode(text), characters);
+        // The save reader and the name field keep what decode reads, and so cut a name where a save cuts it.
+        EXPECT_EQ(utf8::withWholeCharacters(text), utf8::fromUtf16(utf8::toUtf16(text)));
+        EXPECT_EQ(utf8::decode(utf8::withWholeCharacters(text)), characters);
+        EXPECT_EQ(utf8::firstCharacters(text, characters.size() - 1), shortened);
+        EXPECT_EQ(utf8::firstCharacters(text, characters.size()), text);
+        field->setEntry(text);
+        EXPECT_EQ(field->getEntryLength(), std::ssize(characters));
+        field->deleteBackward();
+        EXPECT_EQ(field->getEntry(), shortened);
+    }
 }
 
 TEST_F(Lettering, TextIsDrawnUprightAndAsLargeAsMeasured) {
