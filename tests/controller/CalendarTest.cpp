@@ -76,4 +76,16 @@ TEST_F(CalendarTest, ASavedDateIsBroughtIntoRangeAsTheLoadWindowShowsIt) {
     }
 }
 
+TEST_F(CalendarTest, SevenDaysMakeAWeekAndSixDoNot) {
+    const std::pair<int, Date> counts[] = {{6, {1, 1, 1}}, {7, {1, 1, 2}}, {13, {1, 1, 2}}, {14, {1, 1, 3}}};
+    for (const auto& [days, date] : counts) {
+        SCOPED_TRACE(days);
+        loadDate({});
+        ASSERT_TRUE(island().areAllPresentPiratesResting());
+        for (int day = 0; day < days; ++day)
+            calendar().nextDay();
+        expectDate(date);
+    }
+}
+
 } // namespace
