@@ -83,6 +83,26 @@ TEST_F(GenerationTest, BattlesShareTheEnemiesAndComeBeforeChestsOnACrowdedStrip)
     EXPECT_EQ(met, battles);
 }
 
+TEST_F(GenerationTest, ThreeItemsLieEachInAChestOfItsOwnAndAnyChestMayHoldOne) {
+    constexpr int chestCount = 5;
+    constexpr int quests = 100;
+    std::vector<int> timesFilled(chestCount);
+    for (int quest = 0; quest < quests; ++quest) {
+        const auto chests = quest::ChestGenerator::generateChests(*hub().getItemPool(), 2, chestCount);
+        ASSERT_EQ(chests.size(), std::size_t(chestCount));
+        std::set<Shared<objects::Item>> items;
+        for (int place = 0; place < chestCount; ++place)
+            if (!chests[place]->isEmpty()) {
+                items.insert(chests[place]->getItem());
+                ++timesFilled[place];
+            }
+        EXPECT_EQ(items.size(), 3u);
+    }
+    // A chest is empty in two quests of five: by chance it would stay empty in all of them once in 10^39 runs.
+    for (int place = 0; place < chestCount; ++place)
+        EXPECT_GT(timesFilled[place], 0) << "chest " << place;
+}
+
 TEST_F(GenerationTest, RemovingAnOfferLeavesExactlyOneSelected) {
     hud::windows::QuestWindow& board = *mainHud().getQuestWindow();
     const auto offers = board.getQuests();
