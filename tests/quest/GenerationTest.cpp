@@ -1,4 +1,4 @@
-// What the catalogues and the generators make.
+// What the catalogues and the generators make, and what a quest so made pays.
 
 #include "engine/Files.h"
 #include "engine/Platform.h"
@@ -6,6 +6,7 @@
 #include "hud/ProgressEvent.h"
 #include "hud/windows/QuestWindow.h"
 #include "pools/ItemPool.h"
+#include "pools/ResourceManager.h"
 #include "quest/Chest.h"
 #include "quest/ChestGenerator.h"
 #include "quest/Quest.h"
@@ -14,6 +15,7 @@
 #include "support/QuestTest.h"
 
 #include <filesystem>
+#include <regex>
 #include <set>
 
 namespace {
@@ -113,6 +115,66 @@ TEST_F(GenerationTest, RemovingAnOfferLeavesExactlyOneSelected) {
     EXPECT_EQ(board.getSelectedQuest(), offers[2]);
     board.removeQuest(offers[2]);
     EXPECT_EQ(board.getSelectedQuest(), offers[1]);
+}
+
+/// The shipped settings pay fame and experience by the same multiplier, so that they hide a mix-up of the two.
+class UnequalMultipliersTest : public QuestTest {
+protected:
+    static constexpr int xpMultiplier = 3;
+    static constexpr int fameMultiplier = 7;
+
+    /// A generated quest of level 1, made while settings with the two multipliers apart stand in for the game's own.
+    void setUpQuest() {
+        std::string settings = engine::files::readAsset("settings.xml").value();
+        for (const auto& [key, value] : {std::pair{"quest_reward_xp_multiplier", xpMultiplier},
+                                         std::pair{"quest_reward_fame_multiplier", fameMultiplier}})
+            settings = std::regex_replace(settings, std::regex(std::string("(name=\"") + key + "\">)[^<]*"),
+                                          "$01" + toString(value));
+        const std::filesystem::path edited = game().getSaveDirectory();
+        std::filesystem::create_directories(edited / "assets");
+        ASSERT_TRUE(engine::files::replace(edited / "assets/settings.xml", settings));
+        ASSERT_TRUE(
+            engine::files::replace(edited / "assets/integer.xml", engine::files::readAsset("integer.xml").value()));
+
+        ResourceManager* const gamesOwn = ResourceManager::s_instance;
+        const std::string package = std::exchange(engine::platform().packageDirectory, edited);
+        {
+            const ResourceManager editedSettings;
+            engine::platform().packageDirectory = package;
+            EXPECT_EQ(resources().getFloat("quest_reward_fame_multiplier"), float(fameMultiplier));
+            island().setNextQuest(make<quest::QuestListEntry>("", 1, 0, Site::SEA, false));
+        }
+        ResourceManager::s_instance = gamesOwn;
+    }
+
+    /// The nearest text right of a label, on its line.
+    std::string textBeside(const std::string& label) {
+        const std::optional<replay::ScreenNode> caption = game().findText(label);
+        std::optional<replay::ScreenNode> beside;
+        for (const replay::ScreenNode& node : game().screen())
+            if (node.kind == replay::Kind::Text && node.box.x >= caption.value().box.right() &&
+                std::abs(node.box.center().y - caption->box.center().y) < caption->box.height / 2 &&
+                (!beside || node.box.x < beside->box.x))
+                beside = node;
+        return beside ? beside->content : "";
+    }
+};
+
+TEST_F(UnequalMultipliersTest, AWonQuestPaysAndShowsFameAndExperienceEachByItsOwnMultiplier) {
+    setUpQuest();
+    const Shared<creatures::Pirate> pirate = enlist(1).front();
+    const int xpBefore = pirate->getXp();
+    const int fameBefore = int(island().getFame());
+    // So the crew earns each multiplier once.
+    ASSERT_EQ(pirate->getLevel(), 1);
+
+    mainHud().attachQuestRewardWindow(true);
+    game().step();
+    EXPECT_EQ(pirate->getXp() - xpBefore, xpMultiplier);
+    EXPECT_EQ(int(island().getFame()) - fameBefore, fameMultiplier);
+    EXPECT_EQ(textBeside(localized("questSummaryFame")), "+ " + toString(fameMultiplier));
+    const auto screen = game().screen();
+    EXPECT_EQ(std::ranges::count(screen, "+" + toString(xpMultiplier), &replay::ScreenNode::content), 1);
 }
 
 TEST(QuestRewards, AnEventIsNamedByItsLastPiece) {
