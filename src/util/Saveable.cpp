@@ -28,7 +28,10 @@ TiXmlElement* Saveable::toXML(const std::string& name) const {
 
 void Saveable::addXMLEntry(TiXmlElement* parent, const std::string& key, const std::string& type,
                            const std::string& text) {
-    parent->LinkEndChild(newTypedElement(key, type))->LinkEndChild(new TiXmlText(text));
+    TiXmlNode* element = parent->LinkEndChild(newTypedElement(key, type));
+    // An empty value is an element without text, which prints in the short form, "<name type="string" />".
+    if (!text.empty())
+        element->LinkEndChild(new TiXmlText(text));
 }
 
 void Saveable::addXMLVariable(TiXmlElement* parent, const std::string& key, const std::string& value) {

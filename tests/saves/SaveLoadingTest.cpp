@@ -197,6 +197,40 @@ TEST_F(Loading, AGameWithoutAShipGetsTheRaftOnceTheOpeningHasBroughtIt) {
     }
 }
 
+TEST_F(Loading, EmptyTextsAreWrittenWithoutEndTagsAndThoseOfOlderSavesLoadTheSame) {
+    // An older build wrote an empty text between a start and an end tag.
+    const std::string pirate =
+        object("Pirate", "<name type='string'>Bo</name><destinationId type='string'></destinationId>");
+    const std::string older =
+        group(3, tag("auto", tag("Pirates", pirate) + "<PirateName type=\"string\">Bo</PirateName>"
+                                                      "<IslandName type=\"string\"></IslandName>"
+                                                      "<shipType type=\"string\"></shipType>"));
+    writeGroups(older);
+    beginGame("", "Ann");
+    ASSERT_TRUE(save());
+    const std::string file = saveFile::read();
+    EXPECT_NE(file.find(older), file.npos) << "the other game is copied as it stands";
+    const std::string written = file.substr(file.find("<saveGroup id=\"0\">"));
+    EXPECT_NE(written.find("<IslandName type=\"string\" />"), written.npos) << written;
+    EXPECT_EQ(written.find("></"), written.npos) << written;
+    EXPECT_EQ(savedIslands(), (std::vector<std::string>{"", ""}));
+
+    const auto expectOlderGame = [] {
+        EXPECT_EQ(island().getAlterEgoName(), "Bo");
+        EXPECT_EQ(island().getIslandName(), "");
+        EXPECT_EQ(island().getShipType(), "");
+        EXPECT_EQ(island().getAlterEgo()->getDestinationId(), "");
+    };
+    load(3);
+    expectOlderGame();
+    const std::string rewritten = saveAndRead();
+    EXPECT_EQ(saveFile::read().find("></"), std::string::npos);
+    relaunch();
+    load(3);
+    expectOlderGame();
+    EXPECT_EQ(saveAndRead(), rewritten);
+}
+
 TEST_F(Loading, ClosingOverTheUnlockWindowKeepsTheQuestsPayAndPaysItOnce) {
     replay::startFullIsland(game());
     island().setNextQuest(quest::QuestGenerator::generateStoryQuestListEntry("R::id::quest1"));

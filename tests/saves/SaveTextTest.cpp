@@ -29,6 +29,26 @@ TEST(SaveText, AwkwardNamesSurviveBeingRewritten) {
     }
 }
 
+TEST(SaveText, AnEmptyValueIsPrintedInTheShortFormAndTheLongFormOfOlderSavesReadsTheSame) {
+    TiXmlDocument document;
+    auto* slot = document.LinkEndChild(new TiXmlElement("slot"))->ToElement();
+    Saveable::addXMLVariable(slot, "IslandName", "");
+    Saveable::addXMLVariable(slot, "PirateName", "Ann");
+    slot->LinkEndChild(new TiXmlElement("Roads"));
+    const std::string printed = "<slot>\n"
+                                "    <IslandName type=\"string\" />\n"
+                                "    <PirateName type=\"string\">Ann</PirateName>\n"
+                                "    <Roads />\n"
+                                "</slot>\n";
+    EXPECT_EQ(saveText::print(document), printed);
+
+    const std::unique_ptr<TiXmlDocument> older =
+        saveText::parse("<slot><IslandName type=\"string\"></IslandName><PirateName "
+                        "type=\"string\">Ann</PirateName><Roads></Roads></slot>");
+    ASSERT_TRUE(older);
+    EXPECT_EQ(saveText::print(*older), printed);
+}
+
 std::string nameIn(const std::string& text) {
     const std::unique_ptr<TiXmlDocument> document = saveText::parse(text);
     return document ? Saveable::getXMLVariable<std::string>(document->RootElement(), "name") : "(refused)";
