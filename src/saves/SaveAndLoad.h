@@ -42,6 +42,9 @@ public:
     static bool getHighscoreGameInfo(GameSave& out);
     /// 0 without saves.
     static std::int64_t getOldestSaveTimeStampSeconds();
+    /// The values of a slot by the names of their elements, in the order in which a load hands them over; the seven
+    /// counters of the score come together, as "statistics".
+    static std::vector<std::string> slotReadingOrder();
 
     /// Only an empty root when the file is absent, unreadable or damaged.
     static std::unique_ptr<TiXmlDocument> getSaveDocument();

@@ -55,8 +55,6 @@ struct ObjectList {
     const char* name = nullptr;
     Objects (*get)() = nullptr;
     void (*add)(const Shared<Saveable>&) = nullptr;
-    /// Roads are laid before anything else is read, as each building is linked to the roads that are there.
-    bool readFirst = false;
     /// Entries after these are left out.
     std::size_t maxEntries = std::numeric_limits<std::size_t>::max();
 };
@@ -76,10 +74,22 @@ struct StackList {
 };
 
 /// The seven counters of the score, which the summaries of the saved games read too.
-struct Statistics {};
+struct Statistics {
+    /// Not an element: the counters are elements of their own.
+    const char* name = "statistics";
+};
 
 using Field = std::variant<Value<bool>, Value<int>, Value<long>, Value<std::string>, Value<Shared<Saveable>>,
                            ObjectList, IdList, StackList, Statistics>;
+
+constexpr int notRead = 0;
+
+struct Row {
+    /// A load hands the rows over by rising rank, whatever their place in the file, as each may need what came
+    /// before it.
+    int readRank = notRead;
+    Field field;
+};
 
 template <class T>
 Objects saveables(const std::vector<Shared<T>>& objects) {
@@ -91,69 +101,100 @@ Shared<controller::StoryEvents> blankStory() {
     return controller::StoryEvents::loadFromXML(&blank);
 }
 
-/// In the order of the file. Reading follows it too, but for the roads; the money and the fame come after the story,
-/// which hears of low funds, and the score comes last, because setting the money and the fame overwrites two of its
-/// counters.
-const Field slotFields[] = {
-    ObjectList{"Buildings", [] { return saveables(island().getBuildings()); },
-               [](const Shared<Saveable>& building) { island().addBuilding(building, animated); }},
-    ObjectList{.name = "Roads",
-               .get = [] { return saveables(island().getRoads()); },
-               .add = [](const Shared<Saveable>& road) { island().addRoad(road, animated); },
-               .readFirst = true},
-    ObjectList{"Plants", [] { return saveables(island().getPlants()); },
-               [](const Shared<Saveable>& plant) { island().addPlant(plant, animated); }},
-    // After the buildings: pirates need their homes and the shipyard.
-    ObjectList{"Pirates", [] { return saveables(island().getPirates()); },
-               [](const Shared<Saveable>& pirate) { island().spawnPirate(pirate, animated); }},
-    ObjectList{.name = "Events",
-               .get = [] { return saveables(mainHud().getActiveEvents()); },
-               .add = [](const Shared<Saveable>& event) { mainHud().addEvent(event); },
-               .maxEntries = maxEvents},
-    IdList{"AvailableBuildings", [] { return mainHud().getBuildMenu()->getAvailableIDs(); },
-           [](const std::string& id) { mainHud().enableBuilding(id); }},
-    ObjectList{"Quests", [] { return saveables(mainHud().getQuestWindow()->getQuests()); },
-               [](const Shared<Saveable>& offer) { mainHud().addSavedQuest(offer); }},
-    StackList{"InventoryItems", [] { return island().getInventoryItems(); },
-              [](const std::string& id, int count) { island().addInventoryItem(id, count); }},
-    IdList{"ShownTips", [] { return TipBalloonManager::s_instance->getShownTips(); },
-           [](const std::string& id) { TipBalloonManager::s_instance->addShownTip(id); }},
-    Value<Shared<Saveable>>{"StoryEvents", [] { return Shared<Saveable>(hub().getStoryEvents()); },
-                            [](const Shared<Saveable>& story) {
-                                const auto loaded = as<controller::StoryEvents>(story);
-                                hub().setStoryEvents(loaded ? loaded : blankStory());
-                            }},
-    Value<bool>{"IsGameFinished", [] { return island().isGameFinished(); },
-                [](bool finished) { island().setGameFinished(finished); }},
+/// In the order of the file, each with its place in reading. Roads come before the buildings, which are linked to the
+/// roads that are there, and the buildings before the pirates, who need their homes and the shipyard. The story is
+/// there before the money, as it hears of low funds, and the pirates before the player's own pirate's name. The score
+/// comes last, because setting the money and the fame overwrites two of its counters.
+constexpr Row slotRows[] = {
+    {2, ObjectList{"Buildings", [] { return saveables(island().getBuildings()); },
+                   [](const Shared<Saveable>& building) { island().addBuilding(building, animated); }}},
+    {1, ObjectList{"Roads", [] { return saveables(island().getRoads()); },
+                   [](const Shared<Saveable>& road) { island().addRoad(road, animated); }}},
+    {3, ObjectList{"Plants", [] { return saveables(island().getPlants()); },
+                   [](const Shared<Saveable>& plant) { island().addPlant(plant, animated); }}},
+    {4, ObjectList{"Pirates", [] { return saveables(island().getPirates()); },
+                   [](const Shared<Saveable>& pirate) { island().spawnPirate(pirate, animated); }}},
+    {6, ObjectList{.name = "Events",
+                   .get = [] { return saveables(mainHud().getActiveEvents()); },
+                   .add = [](const Shared<Saveable>& event) { mainHud().addEvent(event); },
+                   .maxEntries = maxEvents}},
+    {7, IdList{"AvailableBuildings", [] { return mainHud().getBuildMenu()->getAvailableIDs(); },
+               [](const std::string& id) { mainHud().enableBuilding(id); }}},
+    {5, ObjectList{"Quests", [] { return saveables(mainHud().getQuestWindow()->getQuests()); },
+                   [](const Shared<Saveable>& offer) { mainHud().addSavedQuest(offer); }}},
+    {8, StackList{"InventoryItems", [] { return island().getInventoryItems(); },
+                  [](const std::string& id, int count) { island().addInventoryItem(id, count); }}},
+    {9, IdList{"ShownTips", [] { return TipBalloonManager::s_instance->getShownTips(); },
+               [](const std::string& id) { TipBalloonManager::s_instance->addShownTip(id); }}},
+    {10, Value<Shared<Saveable>>{"StoryEvents", [] { return Shared<Saveable>(hub().getStoryEvents()); },
+                                 [](const Shared<Saveable>& story) {
+                                     const auto loaded = as<controller::StoryEvents>(story);
+                                     hub().setStoryEvents(loaded ? loaded : blankStory());
+                                 }}},
+    {11, Value<bool>{"IsGameFinished", [] { return island().isGameFinished(); },
+                     [](bool finished) { island().setGameFinished(finished); }}},
     // Without a ship no crew could come home. An empty type, like an unknown one, is the raft, unless the opening has
     // yet to bring it; the story is read by then.
-    Value<std::string>{"shipType", [] { return island().getShipType(); },
-                       [](const std::string& type) {
-                           island().attachShip(type.empty() && !hub().getStoryEvents()->isFirstShipToCome()
-                                                   ? factories::ShipFactory::firstShipId
-                                                   : type);
-                       }},
+    {14, Value<std::string>{"shipType", [] { return island().getShipType(); },
+                            [](const std::string& type) {
+                                island().attachShip(type.empty() && !hub().getStoryEvents()->isFirstShipToCome()
+                                                        ? factories::ShipFactory::firstShipId
+                                                        : type);
+                            }}},
     // The player's own pirate's, which comes back with the pirates.
-    Value<bool>{"Gender", [] { return island().pirateIsMale(); }},
-    Value<int>{"Money", [] { return island().getMoney(); }, [](int money) { island().setMoney(money); }},
-    Value<int>{"Fame", [] { return static_cast<int>(island().getFame()); },
-               [](int fame) { island().setFame(static_cast<unsigned>(std::max(0, fame))); }},
-    Value<std::string>{"PirateName", [] { return island().getAlterEgoName(); },
-                       [](const std::string& name) { island().setAlterEgoName(nameInRange(name)); }},
-    Value<std::string>{"IslandName", [] { return island().getIslandName(); },
-                       [](const std::string& name) { island().setIslandName(nameInRange(name)); }},
-    Value<int>{"Month", [] { return island().getRoundTimer()->getMonth(); },
-               [](int month) { island().getRoundTimer()->setMonth(month); }},
-    Value<int>{"Week", [] { return island().getRoundTimer()->getWeek(); },
-               [](int week) { island().getRoundTimer()->setWeek(week); }},
-    Value<int>{"Year", [] { return island().getRoundTimer()->getYear(); },
-               [](int year) { island().getRoundTimer()->setYear(year); }},
-    Value<int>{"SeagullsKilled", [] { return static_cast<int>(island().getRandomEvents()->seagullsKilled()); },
-               [](int count) { island().getRandomEvents()->setSeagullsKilled(static_cast<unsigned>(count)); }},
-    Statistics{},
+    {notRead, Value<bool>{"Gender", [] { return island().pirateIsMale(); }}},
+    {12, Value<int>{"Money", [] { return island().getMoney(); }, [](int money) { island().setMoney(money); }}},
+    {13, Value<int>{"Fame", [] { return static_cast<int>(island().getFame()); },
+                    [](int fame) { island().setFame(static_cast<unsigned>(std::max(0, fame))); }}},
+    {16, Value<std::string>{"PirateName", [] { return island().getAlterEgoName(); },
+                            [](const std::string& name) { island().setAlterEgoName(nameInRange(name)); }}},
+    {15, Value<std::string>{"IslandName", [] { return island().getIslandName(); },
+                            [](const std::string& name) { island().setIslandName(nameInRange(name)); }}},
+    {17, Value<int>{"Month", [] { return island().getRoundTimer()->getMonth(); },
+                    [](int month) { island().getRoundTimer()->setMonth(month); }}},
+    {18, Value<int>{"Week", [] { return island().getRoundTimer()->getWeek(); },
+                    [](int week) { island().getRoundTimer()->setWeek(week); }}},
+    {19, Value<int>{"Year", [] { return island().getRoundTimer()->getYear(); },
+                    [](int year) { island().getRoundTimer()->setYear(year); }}},
+    {20, Value<int>{"SeagullsKilled", [] { return static_cast<int>(island().getRandomEvents()->seagullsKilled()); },
+                    [](int count) { island().getRandomEvents()->setSeagullsKilled(static_cast<unsigned>(count)); }}},
+    {21, Statistics{}},
     // When the slot was written, in seconds since 1970.
-    Value<long>{"RealLifeDate", [] { return static_cast<long>(engine::now()); }},
+    {notRead, Value<long>{"RealLifeDate", [] { return static_cast<long>(engine::now()); }}},
 };
+
+template <class T>
+constexpr bool isRead(const Value<T>& value) {
+    return value.set != nullptr;
+}
+
+constexpr bool isRead(const auto& /*list*/) {
+    return true;
+}
+
+/// The rows that are read have the ranks from 1 up, each once, and only they have one.
+constexpr bool ranksAreInOrder() {
+    int read = 0;
+    for (const Row& row : slotRows)
+        if (std::visit([](const auto& kind) { return isRead(kind); }, row.field) != (row.readRank != notRead))
+            return false;
+        else
+            read += row.readRank != notRead;
+    for (int rank = 1; rank <= read; ++rank)
+        if (std::ranges::count(slotRows, rank, &Row::readRank) != 1)
+            return false;
+    return true;
+}
+static_assert(ranksAreInOrder());
+
+std::vector<const Row*> rowsInReadingOrder() {
+    std::vector<const Row*> rows;
+    for (const Row& row : slotRows)
+        if (row.readRank != notRead)
+            rows.push_back(&row);
+    std::ranges::sort(rows, {}, &Row::readRank);
+    return rows;
+}
 
 // Writing.
 
@@ -231,15 +272,10 @@ void read(const TiXmlElement* slot, const StackList& field) {
         field.add(xml::readText(entry, "first"), xml::readInt(entry, "second"));
 }
 
-bool isReadFirst(const Field& field) {
-    const auto* list = std::get_if<ObjectList>(&field);
-    return list && list->readFirst;
-}
-
 } // namespace
 
 void SaveAndLoad::writeSlot(TiXmlElement* slot) {
-    for (const Field& field : slotFields)
+    for (const Row& row : slotRows)
         std::visit(
             [slot](const auto& kind) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(kind)>, Statistics>)
@@ -247,13 +283,13 @@ void SaveAndLoad::writeSlot(TiXmlElement* slot) {
                 else
                     write(slot, kind);
             },
-            field);
+            row.field);
 }
 
 void SaveAndLoad::load(const TiXmlElement* slot) {
     // A new game is read from its template like a saved one, and keeps no tip of an earlier game.
     TipBalloonManager::s_instance->forgetShownTips();
-    const auto readField = [slot](const Field& field) {
+    for (const Row* row : rowsInReadingOrder())
         std::visit(
             [slot](const auto& kind) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(kind)>, Statistics>)
@@ -261,12 +297,12 @@ void SaveAndLoad::load(const TiXmlElement* slot) {
                 else
                     read(slot, kind);
             },
-            field);
-    };
-    for (const Field& field : slotFields)
-        if (isReadFirst(field))
-            readField(field);
-    for (const Field& field : slotFields)
-        if (!isReadFirst(field))
-            readField(field);
+            row->field);
+}
+
+std::vector<std::string> SaveAndLoad::slotReadingOrder() {
+    std::vector<std::string> names;
+    for (const Row* row : rowsInReadingOrder())
+        names.emplace_back(std::visit([](const auto& kind) { return kind.name; }, row->field));
+    return names;
 }

@@ -231,6 +231,31 @@ TEST_F(Loading, EmptyTextsAreWrittenWithoutEndTagsAndThoseOfOlderSavesLoadTheSam
     EXPECT_EQ(saveAndRead(), rewritten);
 }
 
+TEST(SlotReading, FollowsTheOrderOfHandingOverNotThatOfTheFile) {
+    const std::vector<std::string> handedOver = {"Roads",
+                                                 "Buildings",
+                                                 "Plants",
+                                                 "Pirates",
+                                                 "Quests",
+                                                 "Events",
+                                                 "AvailableBuildings",
+                                                 "InventoryItems",
+                                                 "ShownTips",
+                                                 "StoryEvents",
+                                                 "IsGameFinished",
+                                                 "Money",
+                                                 "Fame",
+                                                 "shipType",
+                                                 "IslandName",
+                                                 "PirateName",
+                                                 "Month",
+                                                 "Week",
+                                                 "Year",
+                                                 "SeagullsKilled",
+                                                 "statistics"};
+    EXPECT_EQ(SaveAndLoad::slotReadingOrder(), handedOver);
+}
+
 TEST_F(Loading, ClosingOverTheUnlockWindowKeepsTheQuestsPayAndPaysItOnce) {
     replay::startFullIsland(game());
     island().setNextQuest(quest::QuestGenerator::generateStoryQuestListEntry("R::id::quest1"));
