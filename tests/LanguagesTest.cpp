@@ -89,10 +89,10 @@ void expectBlanksAndJoinersWhereTheyBelong(const Texts& texts) {
         for (const std::string& name : names)
             if (isName(nameKey) && holdsWrittenWithoutBlanks(name)) {
                 EXPECT_EQ(engine::splitIntoWords(name).size(), 1u) << nameKey << ": " << name;
-                const std::string plain = engine::withoutWordJoiners(name);
+                const std::string plain = engine::withoutInvisibleMarks(name);
                 for (const auto& [key, entries] : texts)
                     for (const std::string& entry : entries)
-                        EXPECT_EQ(countOf(entry, name), countOf(engine::withoutWordJoiners(entry), plain))
+                        EXPECT_EQ(countOf(entry, name), countOf(engine::withoutInvisibleMarks(entry), plain))
                             << plain << " is not joined in " << key << ": " << entry;
             }
 }
@@ -120,7 +120,7 @@ protected:
         std::map<char32_t, std::string> firstUses;
         for (const auto& [key, entries] : texts)
             for (const std::string& entry : entries)
-                for (const char32_t character : engine::utf8::decode(engine::withoutWordJoiners(entry)))
+                for (const char32_t character : engine::utf8::decode(engine::withoutInvisibleMarks(entry)))
                     firstUses.try_emplace(character, key);
         for (const std::string& font : std::set{normalFont(), boldFont(), fonts().getMessageFontFile()})
             for (const auto& [character, key] : firstUses)

@@ -28,6 +28,11 @@ bool isFullWidthMark(char32_t character) {
 
 /// `before` is the last character that is not a blank.
 bool mayBreak(char32_t before, bool blankBetween, char32_t after) {
+    // A break mark is where the writer wants the break, before a full stop too (as in "/.local").
+    if (after == breakMark)
+        return false;
+    if (before == breakMark)
+        return true;
     if (neverFirst.find(after) != std::u32string_view::npos || neverLast.find(before) != std::u32string_view::npos)
         return false;
     if (after == wordJoiner || (before == wordJoiner && !blankBetween))
@@ -122,6 +127,7 @@ void wrapParagraph(std::string_view text, const Fits& fits, std::vector<std::str
 }
 
 constexpr std::string_view wordJoinerUtf8 = "\u2060";
+constexpr std::string_view breakMarkUtf8 = "\u200B";
 
 } // namespace
 
@@ -158,12 +164,25 @@ std::string joinWords(std::string_view first, std::string_view second) {
     return joined.append(second);
 }
 
-std::string withoutWordJoiners(std::string_view text) {
+std::string breakableAtSlashes(std::string_view path) {
+    std::string breakable;
+    for (const char character : path) {
+        breakable += character;
+        if (character == '/')
+            breakable += breakMarkUtf8;
+    }
+    return breakable;
+}
+
+std::string withoutInvisibleMarks(std::string_view text) {
     std::string visible;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t joiner = std::min(text.find(wordJoinerUtf8, start), text.size());
-        visible.append(text.substr(start, joiner - start));
-        start = joiner + wordJoinerUtf8.size();
+    while (!text.empty()) {
+        const std::size_t mark = std::min(text.find(wordJoinerUtf8), text.find(breakMarkUtf8));
+        visible.append(text.substr(0, mark));
+        // Both marks are three bytes long.
+        text.remove_prefix(std::min(mark, text.size()));
+        if (!text.empty())
+            text.remove_prefix(wordJoinerUtf8.size());
     }
     return visible;
 }

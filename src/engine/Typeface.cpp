@@ -123,7 +123,7 @@ int Typeface::width(std::string_view line) {
         state->widths.clear();
     const auto [entry, isNew] = state->widths.try_emplace(std::string(line), 0);
     if (isNew && state->font())
-        TTF_SizeUTF8(state->font(), withoutWordJoiners(line).c_str(), &entry->second, nullptr);
+        TTF_SizeUTF8(state->font(), withoutInvisibleMarks(line).c_str(), &entry->second, nullptr);
     return entry->second;
 }
 
@@ -134,7 +134,7 @@ std::vector<std::string> Typeface::wrap(std::string_view text, float limit) {
 
 void Typeface::paint(const std::string& line, Image& image, int x, int y) const {
     TTF_Font* const font = state->font();
-    const std::string visible = withoutWordJoiners(line);
+    const std::string visible = withoutInvisibleMarks(line);
     if (!font || visible.empty())
         return;
     // Each byte of this surface is the coverage of a pixel.

@@ -13,9 +13,9 @@ using Lettering = PackageTest;
 /// A text field needs a font.
 using Utf8 = PackageTest;
 
-/// A joiner takes no room.
+/// A joiner or a break mark takes no room.
 bool fitsSixCharacters(std::string_view line) {
-    return utf8::decode(withoutWordJoiners(line)).size() <= 6;
+    return utf8::decode(withoutInvisibleMarks(line)).size() <= 6;
 }
 
 TEST(LineBreaks, FallWhereAReaderExpectsThem) {
@@ -33,10 +33,13 @@ TEST(LineBreaks, FallWhereAReaderExpectsThem) {
         {"海賊村の塩\u2060漬\u2060けです", {"海賊村の", "塩\u2060漬\u2060けです"}},
         {"yo Jabberwocky ho", {"yo", "Jabber", "wocky", "ho"}},
         {"Jabberwocky-ho rum", {"Jabber", "wocky-", "ho rum"}},
+        {"ho 1/345", {"ho", "1/345"}},
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(breakIntoLines(text, fitsSixCharacters), lines);
     EXPECT_EQ(breakIntoLines("éa", [](std::string_view) { return false; }), (Lines{"é", "a"}));
+    // After a slash, even before a full stop.
+    EXPECT_EQ(breakIntoLines(breakableAtSlashes("ab/.cd/e"), fitsSixCharacters), (Lines{"ab/\u200B", ".cd/\u200Be"}));
 }
 
 TEST(LineBreaks, WordsAreWhereALineMayBreakAndKeepTheirBlanks) {
@@ -47,6 +50,7 @@ TEST(LineBreaks, WordsAreWhereALineMayBreakAndKeepTheirBlanks) {
         {"海賊の村です。", {"海", "賊", "の", "村", "で", "す。"}},
         {"「塩\u2060漬\u2060け」だ！Bess、", {"「塩\u2060漬\u2060け」", "だ！", "Bess、"}},
         {"欢迎来到Bosunvale， 贝\u2060丝！", {"欢", "迎", "来", "到", "Bosunvale， ", "贝\u2060丝！"}},
+        {"/\u200Btmp/\u200B", {"/\u200B", "tmp/\u200B"}},
     };
     for (const auto& [text, words] : cases)
         EXPECT_EQ(splitIntoWords(text), words) << text;
