@@ -4,6 +4,7 @@
 #include "app/Shortcuts.h"
 #include "controller/RoundTimer.h"
 #include "engine/Actions.h"
+#include "engine/LineBreaks.h"
 #include "menu/MainMenuScene.h"
 #include "saves/SaveAndLoad.h"
 
@@ -83,7 +84,7 @@ LoadGameWindow::LoadGameWindow(MainMenuScene* menu) : UIWindow(menu), menu(menu)
     autoButton = make<SaveButton>(245, 99, localized("loadGameAutoSave"), [this] { selectAutoSaveCallback(); });
     addButton(autoButton);
     addButton(134, 224, "previous_button.png", [this] { cancelCallback(); });
-    notice = addLine(*this, 298, 245, {160, 44}, 10);
+    notice = addLine(*this, 295, 245, {166, 52}, 10);
 }
 
 void LoadGameWindow::addFlashers() {
@@ -100,7 +101,8 @@ void LoadGameWindow::show() {
     games = SaveAndLoad::s_instance->getSaveList();
     // After the list, which may be what finds the file damaged.
     const std::optional<std::string> damaged = SaveAndLoad::s_instance->takeUntoldDamagedCopy();
-    notice->setText(damaged ? replaceAll(localized("loadGameDamagedSaves"), "%file", *damaged) : "");
+    notice->setText(
+        damaged ? replaceAll(localized("loadGameDamagedSaves"), "%file", engine::breakableAtSlashes(*damaged)) : "");
     current = static_cast<int>(games.size()) - 1;
     std::int64_t latest = 0;
     for (int index = 0; index < std::ssize(games); ++index)

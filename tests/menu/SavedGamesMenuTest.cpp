@@ -1,6 +1,8 @@
 // The main menu's two windows onto the saved games.
 
+#include "adapter/widgets/UIWindow.h"
 #include "controller/RoundTimer.h"
+#include "engine/Overlap.h"
 #include "island/GameScene.h"
 #include "replay/FullIsland.h"
 #include "support/SaveTest.h"
@@ -110,6 +112,58 @@ TEST_F(SavedGamesMenu, ALongNameIsShownAsTheFormWouldHaveTakenIt) {
     EXPECT_TRUE(game().showsText("Ann - " + name.substr(0, maxNameCharacters)));
     EXPECT_FALSE(game().showsText("Ann - " + name.substr(0, maxNameCharacters + 1)));
 }
+
+/// In a save folder so deep that the kept copy's path is 100 characters long.
+class DamagedFileNotice : public SaveTest, public testing::WithParamInterface<std::string> {
+protected:
+    static constexpr std::size_t pathLength = 100;
+
+    DamagedFileNotice() {
+        options.language = GetParam();
+        const std::size_t folderLength =
+            pathLength - (std::string("/") + WriteReadEncryptUtils::saveFileName + ".damaged1").size();
+        std::string folder = root.getPath();
+        while (folder.size() + 12 < folderLength)
+            folder += "/SavedGames";
+        options.saveDirectory = folder + "/" + std::string(folderLength - folder.size() - 1, 'b');
+    }
+
+    replay::TemporaryDirectory root;
+};
+
+TEST_P(DamagedFileNotice, ReadsWellBesideTheBackButtonWithAPathOfAHundredCharacters) {
+    const std::string copy = saveFile::path() + ".damaged1";
+    ASSERT_EQ(copy.size(), pathLength) << copy;
+    saveFile::write("<BosunvaleiOSSave><saveGroup id='0'>");
+    tapMainMenu(Load);
+    game().wait(0.1);
+    const std::string told = replaceAll(localized("loadGameDamagedSaves"), "%file", copy);
+    for (const engine::Size pixels : {engine::Size{960, 640}, {480, 320}}) {
+        game().resize(pixels);
+        const auto notice = game().findText(told);
+        const auto frame = game().findPicture(UIWindow::standardFrame);
+        ASSERT_TRUE(notice && frame) << told;
+        // As large as the words of a speech balloon, the smallest text of the game.
+        EXPECT_GE(notice->textSize, 8) << pixels.width;
+        // Within the frame's border, and clear of everything else in it.
+        constexpr float border = 7;
+        EXPECT_EQ(intersection(notice->box, {frame->box.x + border, frame->box.y + border,
+                                             frame->box.width - 2 * border, frame->box.height - 2 * border}),
+                  notice->box)
+            << pixels.width;
+        bool onTheFrame = false;
+        for (const replay::ScreenNode& node : game().screen()) {
+            if (onTheFrame && node.content != notice->content) {
+                EXPECT_TRUE(isEmpty(intersection(node.box, notice->box))) << node.content << " at " << pixels.width;
+            }
+            onTheFrame = onTheFrame || node.content == frame->content;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, DamagedFileNotice,
+                         testing::Values("en", "de", "es", "fr", "it", "ja", "ko", "pt", "ru", "tr", "zh"),
+                         [](const auto& language) { return language.param; });
 
 TEST_F(SavedGamesMenu, AFileLargerThanAnySaveIsKeptAsideAndToldOf) {
     for (long seed = 1; seed <= 5; ++seed) {

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/LineBreaks.h"
 #include "engine/Overlap.h"
 #include "engine/Picture.h"
 
@@ -22,7 +23,8 @@ void addIfSeen(const engine::Node& node, const Transform& toScene, const Rect& c
     if (const auto* picture = dynamic_cast<const engine::Picture*>(&node))
         seen = {Kind::Picture, picture->getFile(), toScene.bounds(wholeOf(node))};
     else if (const auto* label = dynamic_cast<const engine::Label*>(&node))
-        seen = {Kind::Text, label->getText(), toScene.bounds(label->getTextArea())};
+        seen = {Kind::Text, label->getText(), toScene.bounds(label->getTextArea()),
+                label->getStyle().size * toScene.yAxis.length()};
     seen.visiblePart = intersection(seen.box, clip);
     if (node.getOpacity() > 0 && !seen.content.empty() && !isEmpty(seen.visiblePart))
         nodes.push_back(std::move(seen));
@@ -43,9 +45,10 @@ void collect(engine::Node& node, const Transform& parentToScene, Rect clip, std:
         collect(**child, toScene, clip, nodes);
 }
 
-std::string onOneLine(std::string text) {
-    std::ranges::replace(text, '\n', ' ');
-    return text;
+std::string onOneLine(std::string_view text) {
+    std::string line = engine::withoutInvisibleMarks(text);
+    std::ranges::replace(line, '\n', ' ');
+    return line;
 }
 
 } // namespace

@@ -21,6 +21,8 @@ struct ScreenNode {
     std::string content;
     /// For a text, the box of its lines.
     engine::Rect box;
+    /// For a text, the em size of its font in design points.
+    float textSize = 0;
     /// What is left of the box inside the screen and inside scroll views.
     engine::Rect visiblePart;
 };
@@ -31,7 +33,7 @@ std::vector<ScreenNode> readScreen();
 std::vector<ScreenNode> readScreen(engine::Node& part);
 
 /// The topmost picture of that file name, or the topmost text that equals `content`, or else contains it.
-/// A line feed in a text counts as a blank.
+/// A line feed in a text counts as a blank, and the marks that are not drawn are left out.
 std::optional<ScreenNode> findTopmost(const std::vector<ScreenNode>& nodes, Kind kind, const std::string& content);
 
 } // namespace replay
