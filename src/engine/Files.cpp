@@ -4,12 +4,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 namespace engine::files {
 namespace {
@@ -29,10 +32,24 @@ public:
             ::close(descriptor);
     }
 
-    std::optional<std::string> readAll() const {
+    bool isOpen() const { return descriptor >= 0; }
+
+    /// Nothing for anything else than a regular file.
+    std::optional<std::size_t> regularFileSize() const {
+        struct stat status {};
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return static_cast<std::size_t>(status.st_size);
+    }
+
+    std::optional<std::string> readUpTo(std::size_t limit, std::size_t expected = 0) const {
         std::string bytes;
+        bytes.reserve(std::min(limit, expected));
         std::array<char, 1 << 16> chunk{};
-        while (const ssize_t count = ::read(descriptor, chunk.data(), chunk.size())) {
+        while (bytes.size() < limit) {
+            const ssize_t count = ::read(descriptor, chunk.data(), std::min(chunk.size(), limit - bytes.size()));
+            if (count == 0)
+                break;
             if (count > 0)
                 bytes.append(chunk.data(), count);
             else if (errno != EINTR)
@@ -88,12 +105,30 @@ bool exists(const std::string& path) {
 }
 
 std::optional<std::string> read(const std::string& path) {
-    return File(path, O_RDONLY).readAll();
+    return File(path, O_RDONLY).readUpTo(std::numeric_limits<std::size_t>::max());
+}
+
+FileStart readStart(const std::string& path, std::size_t limit) {
+    // Opened without waiting, a pipe is seen for what it is on the open file, where no other program can change it.
+    const File file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!file.isOpen()) {
+        if (errno != ENOENT)
+            return {.found = Found::unreadable};
+        struct stat status {};
+        const bool isLink = ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+        return {.found = isLink ? Found::nothingBehindLink : Found::nothing};
+    }
+    const std::optional<std::size_t> size = file.regularFileSize();
+    if (!size)
+        return {.found = Found::unreadable};
+    std::optional<std::string> bytes = file.readUpTo(limit, *size);
+    return bytes ? FileStart{.found = Found::file, .bytes = std::move(*bytes)} : FileStart{.found = Found::unreadable};
 }
 
 bool replace(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
-    const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    // A pipe in its place fails at once rather than waiting for a reader.
+    const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
     if (!file.writeAll(bytes) || !file.sync() || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,27 @@ std::string writableDirectory();
 bool exists(const std::string& path);
 /// Nothing when the file is absent or cannot be read whole.
 std::optional<std::string> read(const std::string& path);
+
+/// What stands at a path that is read as a file of the player's.
+enum class Found {
+    nothing,
+    /// A link, to a file that is not there.
+    nothingBehindLink,
+    file,
+    /// Anything else than a regular file, a link in a loop, or a file that may not be read.
+    unreadable,
+};
+
+struct FileStart {
+    Found found = Found::nothing;
+    /// Empty unless a file was found.
+    std::string bytes;
+};
+
+/// The first `limit` bytes of a regular file, through its links. Nothing that stands in its place is waited on or read:
+/// neither a pipe without a writer nor a device that never ends.
+FileStart readStart(const std::string& path, std::size_t limit);
+
 /// Writes a temporary file, syncs it and renames it: a kill or a full disk leaves the old file or the new one, whole.
 [[nodiscard]] bool replace(const std::string& path, std::string_view bytes);
 /// Renames the file to the first free name of the form path + suffix + number, and returns that name.

@@ -101,8 +101,12 @@ void LoadGameWindow::show() {
     games = SaveAndLoad::s_instance->getSaveList();
     // After the list, which may be what finds the file damaged.
     const std::optional<std::string> damaged = SaveAndLoad::s_instance->takeUntoldDamagedCopy();
+    const std::optional<std::string> unreadable = SaveAndLoad::s_instance->takeUntoldUnreadableFile();
     notice->setText(
-        damaged ? replaceAll(localized("loadGameDamagedSaves"), "%file", engine::breakableAtSlashes(*damaged)) : "");
+        damaged ? replaceAll(localized("loadGameDamagedSaves"), "%file", engine::breakableAtSlashes(*damaged))
+        : unreadable
+            ? replaceAll(localized("loadGameUnreadableSaves"), "%file", engine::breakableAtSlashes(*unreadable))
+            : "");
     current = static_cast<int>(games.size()) - 1;
     std::int64_t latest = 0;
     for (int index = 0; index < std::ssize(games); ++index)

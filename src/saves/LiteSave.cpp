@@ -4,9 +4,10 @@
 #include "saves/WriteReadEncryptUtils.h"
 
 bool _isFirstRun() {
-    // A file that cannot be read may hold games, and an import would replace them.
-    const auto text = WriteReadEncryptUtils::s_instance->tryLoadFromDisc(WriteReadEncryptUtils::saveFileName);
-    return text && text->empty();
+    using engine::files::Found;
+    // A file that cannot be read may hold games, and an import would replace them; so may the file that a link names.
+    const auto file = WriteReadEncryptUtils::s_instance->tryLoadFromDisc(WriteReadEncryptUtils::saveFileName, 0);
+    return file.found == Found::nothing || (file.found == Found::file && file.bytes.empty());
 }
 
 void _getLiteSave() {

@@ -128,7 +128,7 @@ bool SaveAndLoad::writeGame(bool isAuto) {
 }
 
 std::unique_ptr<TiXmlDocument> SaveAndLoad::getSaveDocument() {
-    auto document = parseSaveDocument(store().loadFromDisc(WriteReadEncryptUtils::saveFileName));
+    auto document = parseSaveDocument(store().loadFromDisc(WriteReadEncryptUtils::saveFileName, maxDocumentBytes));
     return document ? std::move(document) : makeEmptyDocument();
 }
 
@@ -153,24 +153,33 @@ std::optional<SaveAndLoad::FileToRewrite> SaveAndLoad::outlineFile(std::string t
     return file;
 }
 
-/// Null when a write would destroy a file that may still hold games.
+/// Null when a write would destroy a file that may still hold games. Also null, and told, for a file that cannot be
+/// read, or a link to a file that is not there: a list without games would say that there are none.
 std::unique_ptr<TiXmlDocument> SaveAndLoad::getDocumentToRewrite() {
-    const std::optional<std::string> text = store().tryLoadFromDisc(WriteReadEncryptUtils::saveFileName);
-    if (!text)
+    using engine::files::Found;
+    const engine::files::FileStart file =
+        store().tryLoadFromDisc(WriteReadEncryptUtils::saveFileName, maxDocumentBytes);
+    const bool isUnreadable = file.found == Found::unreadable || file.found == Found::nothingBehindLink;
+    if (s_instance)
+        s_instance->untoldUnreadableFile =
+            isUnreadable ? std::optional(WriteReadEncryptUtils::getSavePath() + WriteReadEncryptUtils::saveFileName)
+                         : std::nullopt;
+    if (isUnreadable)
         return nullptr;
-    if (auto document = parseSaveDocument(*text))
+    if (auto document = parseSaveDocument(file.bytes))
         return document;
-    if (text->empty() || keepDamagedFileAside())
+    if (file.bytes.empty() || keepDamagedFileAside())
         return makeEmptyDocument();
     return nullptr;
 }
 
 /// The same, cut into its games.
 std::optional<SaveAndLoad::FileToRewrite> SaveAndLoad::getFileToRewrite() {
-    std::optional<std::string> text = store().tryLoadFromDisc(WriteReadEncryptUtils::saveFileName);
-    if (!text)
+    using engine::files::Found;
+    engine::files::FileStart text = store().tryLoadFromDisc(WriteReadEncryptUtils::saveFileName, maxDocumentBytes);
+    if (text.found == Found::unreadable || text.found == Found::nothingBehindLink)
         return std::nullopt;
-    if (std::optional<FileToRewrite> file = outlineFile(std::move(*text)))
+    if (std::optional<FileToRewrite> file = outlineFile(std::move(text.bytes)))
         return file;
     if (keepDamagedFileAside())
         return outlineFile("");

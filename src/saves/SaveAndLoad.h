@@ -36,6 +36,9 @@ public:
     static std::vector<GameSavePair> getSaveList();
     /// The path where a damaged file was last kept aside, until it is asked for: the player is told once.
     std::optional<std::string> takeUntoldDamagedCopy() { return std::exchange(untoldDamagedCopy, std::nullopt); }
+    /// The save file's path when the last list found something there that it could not read, which it left as it was,
+    /// until it is asked for.
+    std::optional<std::string> takeUntoldUnreadableFile() { return std::exchange(untoldUnreadableFile, std::nullopt); }
     /// The smallest id that no saved game has.
     static int getNewGameID();
     /// The finished slot with the best score; false, with `out` untouched, when there is none.
@@ -88,4 +91,5 @@ private:
     /// False until a new game's first save, which settles its id.
     bool isInFile = false;
     std::optional<std::string> untoldDamagedCopy;
+    std::optional<std::string> untoldUnreadableFile;
 };

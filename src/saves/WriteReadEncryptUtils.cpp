@@ -44,14 +44,17 @@ bool WriteReadEncryptUtils::writeToDisc(const std::string& fileName, std::string
     return written;
 }
 
-std::optional<std::string> WriteReadEncryptUtils::tryLoadFromDisc(const std::string& fileName) const {
+engine::files::FileStart WriteReadEncryptUtils::tryLoadFromDisc(const std::string& fileName,
+                                                                std::size_t maxBytes) const {
+    using engine::files::Found;
     const std::string path = getSavePath() + fileName;
-    if (!engine::files::exists(path))
-        return "";
-    if (std::optional<std::string> bytes = engine::files::read(path))
-        return encryptStream(std::move(*bytes));
-    engine::logError("Cannot read the save file %s", path.c_str());
-    return std::nullopt;
+    engine::files::FileStart file = engine::files::readStart(path, maxBytes + 1);
+    if (file.found == Found::unreadable)
+        engine::logError("Cannot read the save file %s", path.c_str());
+    else if (file.found == Found::nothingBehindLink)
+        engine::logError("The save file %s is a link to a file that is not there", path.c_str());
+    file.bytes = encryptStream(std::move(file.bytes));
+    return file;
 }
 
 std::optional<std::string> WriteReadEncryptUtils::moveAside(const std::string& fileName) {

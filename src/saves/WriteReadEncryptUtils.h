@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Files.h"
 #include "util/Singleton.h"
 
 #include <optional>
@@ -25,9 +26,11 @@ public:
     /// False, with the old file still whole, when the write fails.
     bool writeToDisc(const std::string& fileName, std::string text) const;
     /// Empty when the file is absent or unreadable.
-    std::string loadFromDisc(const std::string& fileName) const { return tryLoadFromDisc(fileName).value_or(""); }
-    /// Empty when the file is absent, and nothing when it is there but cannot be read.
-    std::optional<std::string> tryLoadFromDisc(const std::string& fileName) const;
+    std::string loadFromDisc(const std::string& fileName, std::size_t maxBytes) const {
+        return tryLoadFromDisc(fileName, maxBytes).bytes;
+    }
+    /// The deciphered text, of at most maxBytes and one byte more, so that a larger file is seen to be larger.
+    engine::files::FileStart tryLoadFromDisc(const std::string& fileName, std::size_t maxBytes) const;
     /// Keeps a damaged file under a name of its own, out of the way of the next write, and gives its path.
     static std::optional<std::string> moveAside(const std::string& fileName);
 

@@ -104,6 +104,27 @@ TEST_F(SavedGamesMenu, ADamagedFileIsToldOfOnceWithWhereItWasKept) {
     EXPECT_TRUE(game().showsText("Ann - Isle"));
 }
 
+TEST_F(SavedGamesMenu, AFileThatCannotBeReadIsToldOfAndLeftAsItIs) {
+    const std::string told = replaceAll(localized("loadGameUnreadableSaves"), "%file", saveFile::path());
+    const auto openLoadWindow = [this] {
+        tapMainMenu(Load);
+        game().wait(0.1);
+    };
+    const auto makeFolder = [] { std::filesystem::create_directory(saveFile::path()); };
+    const auto makeLinkToNothing = [] { std::filesystem::create_symlink("synced/pirateSave.bin", saveFile::path()); };
+    for (const auto& make : {std::function<void()>(makeFolder), std::function<void()>(makeLinkToNothing)}) {
+        make();
+        const auto type = std::filesystem::symlink_status(saveFile::path()).type();
+        openLoadWindow();
+        EXPECT_TRUE(game().showsText(told));
+        EXPECT_EQ(std::filesystem::symlink_status(saveFile::path()).type(), type);
+        game().tapPicture(replay::backButton);
+        std::filesystem::remove(saveFile::path());
+    }
+    openLoadWindow();
+    EXPECT_FALSE(game().showsText(told)) << "told when the file is gone";
+}
+
 TEST_F(SavedGamesMenu, ALongNameIsShownAsTheFormWouldHaveTakenIt) {
     const std::string name(1'000'000, 'x');
     writeGroups(group(0, slot("auto", name, 10)));

@@ -9,6 +9,7 @@
 #include "support/SaveTest.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -170,7 +171,8 @@ TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
         EXPECT_EQ(savedIslands(), Names{"Isle"});
     }
     for (std::size_t i = 0; i < damaged.size(); ++i)
-        EXPECT_EQ(WriteReadEncryptUtils::s_instance->loadFromDisc("pirateSave.bin.damaged" + std::to_string(i + 1)),
+        EXPECT_EQ(WriteReadEncryptUtils::s_instance->loadFromDisc("pirateSave.bin.damaged" + std::to_string(i + 1),
+                                                                  SaveAndLoad::maxDocumentBytes),
                   damaged[i]);
 }
 
@@ -205,6 +207,61 @@ TEST_F(SaveFile, AGameBegunWhileTheFileIsUnreadableOverwritesNoOther) {
     island().setIslandName("Stand-in");
     EXPECT_TRUE(save());
     EXPECT_EQ(savedIslands(), (Names{"First", "Second", "Stand-in"}));
+}
+
+TEST_F(SaveFile, WhatStandsInTheFilesPlaceIsNeitherWaitedOnNorReadWholeNorDestroyed) {
+    struct StandIn {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        bool isDamaged = false;
+    };
+    const std::vector<StandIn> standIns = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to a device without end", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a sparse file of a gigabyte",
+         [](const std::string& path) {
+             std::ofstream{path};
+             fs::resize_file(path, std::uintmax_t{1} << 30);
+         },
+         true},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"a link in a loop", [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); }},
+        {"a link into a folder that is not there",
+         [](const std::string& path) { fs::create_symlink("nowhere/pirateSave.bin", path); }},
+    };
+    constexpr auto deadline = std::chrono::seconds(1);
+    beginGame();
+    const std::string path = saveFile::path();
+    for (const StandIn& standIn : standIns) {
+        SCOPED_TRACE(standIn.name);
+        standIn.make(path);
+        const fs::file_type type = fs::symlink_status(path).type();
+
+        // In a copy of this process, so that a listing that waits fails the test rather than holding it.
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = spawn([] { SaveAndLoad::getSaveList(); });
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - start < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (kill(child, SIGKILL) == 0) {
+            waitpid(child, nullptr, 0);
+            FAIL() << "the list took longer than a second";
+        }
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the list failed";
+
+        if (standIn.isDamaged) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+            EXPECT_EQ(fs::file_size(path + ".damaged1"), std::uintmax_t{1} << 30);
+            EXPECT_TRUE(save());
+            fs::remove(path + ".damaged1");
+        } else {
+            EXPECT_TRUE(SaveAndLoad::getSaveList().empty());
+            EXPECT_EQ(SaveAndLoad::s_instance->takeUntoldUnreadableFile(), path);
+            EXPECT_FALSE(save());
+            EXPECT_EQ(fs::symlink_status(path).type(), type) << "it was replaced";
+        }
+        fs::remove_all(path);
+    }
 }
 
 TEST_F(SaveFile, TwoGamesWithOneIdAreEachLoadedAndSavedAsThemselves) {

@@ -13,7 +13,8 @@ inline std::string path() {
 }
 
 inline std::string read() {
-    return WriteReadEncryptUtils::s_instance->loadFromDisc(WriteReadEncryptUtils::saveFileName);
+    return WriteReadEncryptUtils::s_instance->loadFromDisc(WriteReadEncryptUtils::saveFileName,
+                                                           SaveAndLoad::maxDocumentBytes);
 }
 
 inline void write(const std::string& text) {
