@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 std::string resourceDirectory = "assets";
 
+/// As many as the system follows.
+constexpr int maxLinks = 40;
+
 /// An open file descriptor.
 class File {
 public:
@@ -75,6 +78,29 @@ private:
     int descriptor = -1;
 };
 
+/// The path of the regular file that a path names through its links, or of the absent file that its last link names.
+/// Nothing for a loop, or for anything else than a regular file.
+std::optional<std::string> regularFileBehind(std::string path) {
+    for (int links = 0; links <= maxLinks; ++links) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0)
+            return errno == ENOENT ? std::optional(path) : std::nullopt;
+        if (!S_ISLNK(status.st_mode))
+            return S_ISREG(status.st_mode) ? std::optional(path) : std::nullopt;
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return std::nullopt;
+        path = target.is_absolute() ? target : fs::path(path).parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+std::string folderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
 } // namespace
 
 void setResourceDirectory(const std::string& name) {
@@ -126,25 +152,31 @@ FileStart readStart(const std::string& path, std::size_t limit) {
 }
 
 bool replace(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
+    const std::optional<std::string> target = regularFileBehind(path);
+    if (!target)
+        return false;
+    const std::string temporary = *target + ".tmp";
     // A pipe in its place fails at once rather than waiting for a reader.
     const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
-    if (!file.writeAll(bytes) || !file.sync() || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!file.writeAll(bytes) || !file.sync() || std::rename(temporary.c_str(), target->c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
     // The new name survives a power cut only once its folder is on the disk too.
-    File(fs::path(path).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    File(folderOf(*target), O_RDONLY | O_DIRECTORY).sync();
     return true;
 }
 
 std::optional<std::string> moveAside(const std::string& path, const std::string& suffix) {
+    const std::optional<std::string> target = regularFileBehind(path);
+    if (!target)
+        return std::nullopt;
     // In a folder that cannot be searched, every name seems to be taken.
     constexpr int lastNumber = 10000;
     for (int number = 1; number <= lastNumber; ++number) {
-        const std::string name = path + suffix + std::to_string(number);
+        const std::string name = *target + suffix + std::to_string(number);
         if (!exists(name))
-            return std::rename(path.c_str(), name.c_str()) == 0 ? std::optional(name) : std::nullopt;
+            return std::rename(target->c_str(), name.c_str()) == 0 ? std::optional(name) : std::nullopt;
     }
     return std::nullopt;
 }

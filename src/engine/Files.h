@@ -44,9 +44,12 @@ struct FileStart {
 /// neither a pipe without a writer nor a device that never ends.
 FileStart readStart(const std::string& path, std::size_t limit);
 
-/// Writes a temporary file, syncs it and renames it: a kill or a full disk leaves the old file or the new one, whole.
+/// Writes a temporary file, syncs it, renames it and syncs its folder: a kill, a full disk or a power cut leaves the
+/// old file or the new one, whole. A link is written through, so that the file it names is replaced where it lies and
+/// the link stays; there must be a folder where it leads. Nothing else than a regular file is replaced.
 [[nodiscard]] bool replace(const std::string& path, std::string_view bytes);
-/// Renames the file to the first free name of the form path + suffix + number, and returns that name.
+/// Renames the file, or the file that a link names, to the first free name of the form its path + suffix + number
+/// beside it, and returns that name.
 std::optional<std::string> moveAside(const std::string& path, const std::string& suffix);
 
 /// While it lives, every other process that asks for the same folder waits. Where locks do not work, none waits.

@@ -173,11 +173,11 @@ std::unique_ptr<TiXmlDocument> SaveAndLoad::getDocumentToRewrite() {
     return nullptr;
 }
 
-/// The same, cut into its games.
+/// The same, cut into its games. A link to a file that is not there is written through: it leads to where the player
+/// wants the games kept, as a link made before the first save does.
 std::optional<SaveAndLoad::FileToRewrite> SaveAndLoad::getFileToRewrite() {
-    using engine::files::Found;
     engine::files::FileStart text = store().tryLoadFromDisc(WriteReadEncryptUtils::saveFileName, maxDocumentBytes);
-    if (text.found == Found::unreadable || text.found == Found::nothingBehindLink)
+    if (text.found == engine::files::Found::unreadable)
         return std::nullopt;
     if (std::optional<FileToRewrite> file = outlineFile(std::move(text.bytes)))
         return file;

@@ -43,12 +43,12 @@ private:
     rlimit before{};
 };
 
-/// While it lives, a link to nowhere stands in the save file's place; permissions would not stop the superuser.
+/// While it lives, a link in a loop stands in the save file's place; permissions would not stop the superuser.
 class UnreadableFile {
 public:
     UnreadableFile() {
         fs::rename(saveFile::path(), hidden);
-        fs::create_symlink("nowhere", saveFile::path());
+        fs::create_symlink(WriteReadEncryptUtils::saveFileName, saveFile::path());
     }
     ~UnreadableFile() {
         EXPECT_TRUE(fs::is_symlink(saveFile::path())) << "the unreadable file was replaced";
@@ -262,6 +262,36 @@ TEST_F(SaveFile, WhatStandsInTheFilesPlaceIsNeitherWaitedOnNorReadWholeNorDestro
         }
         fs::remove_all(path);
     }
+}
+
+TEST_F(SaveFile, ALinkedSaveFileIsWrittenAndKeptAsideWhereItLeads) {
+    const fs::path synced = fs::path(WriteReadEncryptUtils::getSavePath()) / "synced";
+    const fs::path target = synced / "games.bin";
+    fs::create_directory(synced);
+    fs::create_symlink(target, saveFile::path() + ".link");
+    fs::create_symlink(fs::path(saveFile::path() + ".link").filename(), saveFile::path());
+    const auto isLinked = [&target] {
+        return fs::read_symlink(saveFile::path()) == "pirateSave.bin.link" &&
+               fs::read_symlink(saveFile::path() + ".link") == target;
+    };
+
+    // A link made before the first save leads to where the games are to be kept.
+    beginGame("First");
+    ASSERT_TRUE(save());
+    beginGame("Second");
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(isLinked());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    EXPECT_EQ(savedIslands(), (Names{"First", "Second"}));
+
+    std::ofstream(target) << "damaged";
+    EXPECT_TRUE(savedIslands().empty());
+    EXPECT_EQ(SaveAndLoad::s_instance->takeUntoldDamagedCopy(), target.string() + ".damaged1");
+    EXPECT_TRUE(isLinked());
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(isLinked());
+    EXPECT_EQ(savedIslands(), Names{"Second"});
+    EXPECT_EQ(fs::directory_entry(synced / "games.bin.damaged1").file_size(), std::string("damaged").size());
 }
 
 TEST_F(SaveFile, TwoGamesWithOneIdAreEachLoadedAndSavedAsThemselves) {
