@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 std::string resourceDirectory = "assets";
 
+DiskCalls systemDiskCalls = {.write = ::write, .sync = ::fsync, .rename = std::rename};
+
 /// As many as the system follows.
 constexpr int maxLinks = 40;
 
@@ -63,7 +65,7 @@ public:
 
     bool writeAll(std::string_view bytes) const {
         while (!bytes.empty()) {
-            const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+            const ssize_t count = diskCalls().write(descriptor, bytes.data(), bytes.size());
             if (count >= 0)
                 bytes.remove_prefix(count);
             else if (errno != EINTR)
@@ -72,7 +74,7 @@ public:
         return true;
     }
 
-    bool sync() const { return ::fsync(descriptor) == 0; }
+    bool sync() const { return diskCalls().sync(descriptor) == 0; }
 
 private:
     int descriptor = -1;
@@ -102,6 +104,10 @@ std::string folderOf(const std::string& path) {
 }
 
 } // namespace
+
+DiskCalls& diskCalls() {
+    return systemDiskCalls;
+}
 
 void setResourceDirectory(const std::string& name) {
     resourceDirectory = name;
@@ -158,7 +164,7 @@ bool replace(const std::string& path, std::string_view bytes) {
     const std::string temporary = *target + ".tmp";
     // A pipe in its place fails at once rather than waiting for a reader.
     const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
-    if (!file.writeAll(bytes) || !file.sync() || std::rename(temporary.c_str(), target->c_str()) != 0) {
+    if (!file.writeAll(bytes) || !file.sync() || diskCalls().rename(temporary.c_str(), target->c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }

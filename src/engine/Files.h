@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -51,6 +53,14 @@ FileStart readStart(const std::string& path, std::size_t limit);
 /// Renames the file, or the file that a link names, to the first free name of the form its path + suffix + number
 /// beside it, and returns that name.
 std::optional<std::string> moveAside(const std::string& path, const std::string& suffix);
+
+/// The calls by which a replacement reaches the disk, so that a test can watch their order.
+struct DiskCalls {
+    ssize_t (*write)(int descriptor, const void* bytes, std::size_t count);
+    int (*sync)(int descriptor);
+    int (*rename)(const char* from, const char* to);
+};
+DiskCalls& diskCalls();
 
 /// While it lives, every other process that asks for the same folder waits. Where locks do not work, none waits.
 class FolderLock {

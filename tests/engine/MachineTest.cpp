@@ -3,12 +3,55 @@
 #include "engine/Audio.h"
 #include "engine/TouchScreen.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <thread>
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using Files = PackageTest;
+
+/// Each call that reached the disk, with the paths that it was made on.
+std::vector<std::string> diskCallsSeen;
+
+std::string pathOf(int descriptor) {
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
+}
+
+/// While it lives, every call by which a file reaches the disk is seen.
+class DiskCallsWatch {
+public:
+    DiskCallsWatch() {
+        diskCallsSeen.clear();
+        files::diskCalls() = {
+            .write =
+                [](int descriptor, const void* bytes, std::size_t count) {
+                    diskCallsSeen.push_back("write " + pathOf(descriptor));
+                    return ::write(descriptor, bytes, count);
+                },
+            .sync =
+                [](int descriptor) {
+                    diskCallsSeen.push_back("sync " + pathOf(descriptor));
+                    return ::fsync(descriptor);
+                },
+            .rename =
+                [](const char* from, const char* to) {
+                    diskCallsSeen.push_back("rename " + fs::weakly_canonical(from).string() + " " +
+                                            fs::weakly_canonical(to).string());
+                    return std::rename(from, to);
+                },
+        };
+    }
+    DiskCallsWatch(const DiskCallsWatch&) = delete;
+    DiskCallsWatch& operator=(const DiskCallsWatch&) = delete;
+    ~DiskCallsWatch() { files::diskCalls() = system; }
+
+private:
+    files::DiskCalls system = files::diskCalls();
+};
 
 TEST_F(Files, AFailedReplacementLeavesTheOldFileWhole) {
     const std::string path = folder + "/save";
@@ -24,6 +67,32 @@ TEST_F(Files, AFailedReplacementLeavesTheOldFileWhole) {
     EXPECT_TRUE(files::replace(path, ""));
     EXPECT_EQ(files::read(path), "");
     EXPECT_EQ(files::read(folder), std::nullopt);
+}
+
+// A file that is renamed before its bytes are on the disk, or whose folder is not synced after the rename, may be found
+// empty or old after a power cut. A link to it stays a link: a program that syncs the folder it leads to sees the file
+// change.
+TEST_F(Files, AReplacementSyncsTheFileBeforeItTakesItsNameAndTheFolderAfterwardsWhereALinkLeads) {
+    const fs::path saves = fs::path(folder) / "saves";
+    const fs::path synced = fs::path(folder) / "synced";
+    fs::create_directory(saves);
+    fs::create_directory(synced);
+    const fs::path target = synced / "save";
+    fs::create_symlink(target, saves / "link");
+    fs::create_symlink("link", saves / "save");
+    ASSERT_TRUE(files::replace(target, "old"));
+
+    const auto replaced = [&saves] {
+        const DiskCallsWatch watch;
+        return files::replace(saves / "save", "new");
+    }();
+    ASSERT_TRUE(replaced);
+    const std::string file = fs::canonical(target);
+    EXPECT_EQ(diskCallsSeen,
+              (std::vector<std::string>{"write " + file + ".tmp", "sync " + file + ".tmp",
+                                        "rename " + file + ".tmp " + file, "sync " + fs::canonical(synced).string()}));
+    EXPECT_EQ(fs::read_symlink(saves / "save"), "link");
+    EXPECT_EQ(files::read(target), "new");
 }
 
 TEST_F(Files, MovingAsideNeverOverwrites) {
