@@ -145,16 +145,16 @@ FileStart readStart(const std::string& path, std::size_t limit) {
     const File file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.isOpen()) {
         if (errno != ENOENT)
-            return {.found = Found::unreadable};
+            return {.found = Found::Unreadable};
         struct stat status {};
         const bool isLink = ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-        return {.found = isLink ? Found::nothingBehindLink : Found::nothing};
+        return {.found = isLink ? Found::NothingBehindLink : Found::Nothing};
     }
     const std::optional<std::size_t> size = file.regularFileSize();
     if (!size)
-        return {.found = Found::unreadable};
+        return {.found = Found::Unreadable};
     std::optional<std::string> bytes = file.readUpTo(limit, *size);
-    return bytes ? FileStart{.found = Found::file, .bytes = std::move(*bytes)} : FileStart{.found = Found::unreadable};
+    return bytes ? FileStart{.found = Found::File, .bytes = std::move(*bytes)} : FileStart{.found = Found::Unreadable};
 }
 
 bool replace(const std::string& path, std::string_view bytes) {

@@ -28,16 +28,16 @@ std::optional<std::string> read(const std::string& path);
 
 /// What stands at a path that is read as a file of the player's.
 enum class Found {
-    nothing,
+    Nothing,
     /// A link, to a file that is not there.
-    nothingBehindLink,
-    file,
+    NothingBehindLink,
+    File,
     /// Anything else than a regular file, a link in a loop, or a file that may not be read.
-    unreadable,
+    Unreadable,
 };
 
 struct FileStart {
-    Found found = Found::nothing;
+    Found found = Found::Nothing;
     /// Empty unless a file was found.
     std::string bytes;
 };

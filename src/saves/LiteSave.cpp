@@ -7,7 +7,7 @@ bool _isFirstRun() {
     using engine::files::Found;
     // A file that cannot be read may hold games, and an import would replace them; so may the file that a link names.
     const auto file = WriteReadEncryptUtils::s_instance->tryLoadFromDisc(WriteReadEncryptUtils::saveFileName, 0);
-    return file.found == Found::nothing || (file.found == Found::file && file.bytes.empty());
+    return file.found == Found::Nothing || (file.found == Found::File && file.bytes.empty());
 }
 
 void _getLiteSave() {

@@ -159,7 +159,7 @@ std::unique_ptr<TiXmlDocument> SaveAndLoad::getDocumentToRewrite() {
     using engine::files::Found;
     const engine::files::FileStart file =
         store().tryLoadFromDisc(WriteReadEncryptUtils::saveFileName, maxDocumentBytes);
-    const bool isUnreadable = file.found == Found::unreadable || file.found == Found::nothingBehindLink;
+    const bool isUnreadable = file.found == Found::Unreadable || file.found == Found::NothingBehindLink;
     if (s_instance)
         s_instance->untoldUnreadableFile =
             isUnreadable ? std::optional(WriteReadEncryptUtils::getSavePath() + WriteReadEncryptUtils::saveFileName)
@@ -177,7 +177,7 @@ std::unique_ptr<TiXmlDocument> SaveAndLoad::getDocumentToRewrite() {
 /// wants the games kept, as a link made before the first save does.
 std::optional<SaveAndLoad::FileToRewrite> SaveAndLoad::getFileToRewrite() {
     engine::files::FileStart text = store().tryLoadFromDisc(WriteReadEncryptUtils::saveFileName, maxDocumentBytes);
-    if (text.found == engine::files::Found::unreadable)
+    if (text.found == engine::files::Found::Unreadable)
         return std::nullopt;
     if (std::optional<FileToRewrite> file = outlineFile(std::move(text.bytes)))
         return file;

@@ -49,9 +49,9 @@ engine::files::FileStart WriteReadEncryptUtils::tryLoadFromDisc(const std::strin
     using engine::files::Found;
     const std::string path = getSavePath() + fileName;
     engine::files::FileStart file = engine::files::readStart(path, maxBytes + 1);
-    if (file.found == Found::unreadable)
+    if (file.found == Found::Unreadable)
         engine::logError("Cannot read the save file %s", path.c_str());
-    else if (file.found == Found::nothingBehindLink)
+    else if (file.found == Found::NothingBehindLink)
         engine::logError("The save file %s is a link to a file that is not there", path.c_str());
     file.bytes = encryptStream(std::move(file.bytes));
     return file;
