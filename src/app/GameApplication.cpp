@@ -21,6 +21,8 @@
 #include "saves/SaveAndLoad.h"
 #include "saves/WriteReadEncryptUtils.h"
 
+#include <tuple>
+
 namespace {
 
 /// Empty when a service of that kind exists already: it is not replaced.
@@ -29,24 +31,26 @@ std::unique_ptr<Service> makeUnlessThere() {
     return Service::s_instance ? nullptr : std::make_unique<Service>();
 }
 
+/// Made from left to right, each of which may use those before it, and freed in the same order: none needs another
+/// while it goes, nor does the hub, which goes after them.
+template <class... Service>
+struct ServicesInOrder {
+    // A braced list is evaluated in its order.
+    std::tuple<std::unique_ptr<Service>...> services{makeUnlessThere<Service>()...};
+
+    ~ServicesInOrder() {
+        std::apply([](auto&... service) { (service.reset(), ...); }, services);
+    }
+};
+
 GameApplication* runningApplication = nullptr;
 
 } // namespace
 
-/// Made in the order of the members, each of which may use those before it, and freed in the reverse order.
-struct GameApplication::Services {
-    std::unique_ptr<ResourceManager> resources = makeUnlessThere<ResourceManager>();
-    std::unique_ptr<pools::Fonts> fonts = makeUnlessThere<pools::Fonts>();
-    std::unique_ptr<balloon::BalloonGenerator> balloonTexts = makeUnlessThere<balloon::BalloonGenerator>();
-    std::unique_ptr<balloon::BalloonManager> balloons = makeUnlessThere<balloon::BalloonManager>();
-    std::unique_ptr<SaveAndLoad> saves = makeUnlessThere<SaveAndLoad>();
-    std::unique_ptr<factories::PanelFactory> panels = makeUnlessThere<factories::PanelFactory>();
-    std::unique_ptr<factories::PirateFactory> pirates = makeUnlessThere<factories::PirateFactory>();
-    std::unique_ptr<factories::EnemyFactory> enemies = makeUnlessThere<factories::EnemyFactory>();
-    std::unique_ptr<factories::QuestFactory> quests = makeUnlessThere<factories::QuestFactory>();
-    std::unique_ptr<WriteReadEncryptUtils> saveFile = makeUnlessThere<WriteReadEncryptUtils>();
-    std::unique_ptr<TipBalloonManager> tips = makeUnlessThere<TipBalloonManager>();
-};
+struct GameApplication::Services
+    : ServicesInOrder<ResourceManager, pools::Fonts, balloon::BalloonGenerator, balloon::BalloonManager, SaveAndLoad,
+                      factories::PanelFactory, factories::PirateFactory, factories::EnemyFactory,
+                      factories::QuestFactory, WriteReadEncryptUtils, TipBalloonManager> {};
 
 GameApplication::GameApplication(LaunchOptions options) : options(options) {
     runningApplication = this;
@@ -69,9 +73,8 @@ void GameApplication::initializeSingletons() {
 }
 
 void GameApplication::uninitializeSingletons() {
-    // The hub was made last, and its scenes may still need the services while they are freed.
-    activity.reset();
     services.reset();
+    activity.reset();
 }
 
 BosunvaleActivity& GameApplication::openHub(Shared<MainMenuScene> menu) {

@@ -35,7 +35,7 @@ public:
 
     /// Makes each service that does not exist yet.
     void initializeSingletons();
-    /// Frees the hub and then the services, in the reverse order of their making. Again, it finds nothing to free.
+    /// Frees the services in the order of their making, and then the hub. Again, it finds nothing to free.
     void uninitializeSingletons();
     /// The first main menu makes the hub through this; the application holds it until uninitializeSingletons().
     BosunvaleActivity& openHub(Shared<MainMenuScene> menu);
