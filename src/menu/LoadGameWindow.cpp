@@ -102,11 +102,10 @@ void LoadGameWindow::show() {
     // After the list, which may be what finds the file damaged.
     const std::optional<std::string> damaged = SaveAndLoad::s_instance->takeUntoldDamagedCopy();
     const std::optional<std::string> unreadable = SaveAndLoad::s_instance->takeUntoldUnreadableFile();
-    notice->setText(
-        damaged ? replaceAll(localized("loadGameDamagedSaves"), "%file", engine::breakableAtSlashes(*damaged))
-        : unreadable
-            ? replaceAll(localized("loadGameUnreadableSaves"), "%file", engine::breakableAtSlashes(*unreadable))
-            : "");
+    isFileUnreadable = unreadable.has_value();
+    const char* told = damaged ? "loadGameDamagedSaves" : "loadGameUnreadableSaves";
+    const std::optional<std::string>& file = damaged ? damaged : unreadable;
+    notice->setText(file ? replaceAll(localized(told), "%file", engine::breakableAtSlashes(*file)) : "");
     current = static_cast<int>(games.size()) - 1;
     std::int64_t latest = 0;
     for (int index = 0; index < std::ssize(games); ++index)
@@ -135,7 +134,11 @@ void LoadGameWindow::showNoSaves() {
     autoButton->setNoSave();
     manualButton->setNoSave();
     setTitle(-1, 0);
-    setNames("- " + localized("noSaves"), "");
+    // A file that is there but cannot be read may hold games: the notice says so, and this line does not deny it.
+    if (isFileUnreadable)
+        names->setText("");
+    else
+        setNames("- " + localized("noSaves"), "");
 }
 
 void LoadGameWindow::setTitle(int index, int count) {

@@ -32,10 +32,12 @@ private:
     MainMenuScene* menu = nullptr;
     Shared<Text> title;
     Shared<Text> names;
-    /// Tells, once, where a damaged save file was kept.
+    /// Tells, once, where a damaged save file was kept, or which file could not be read.
     Shared<Text> notice;
     Shared<SaveButton> manualButton;
     Shared<SaveButton> autoButton;
     std::vector<GameSavePair> games;
     int current = 0;
+    /// The save file is there, but was found unreadable when the window opened.
+    bool isFileUnreadable = false;
 };

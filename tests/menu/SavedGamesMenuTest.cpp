@@ -117,12 +117,14 @@ TEST_F(SavedGamesMenu, AFileThatCannotBeReadIsToldOfAndLeftAsItIs) {
         const auto type = std::filesystem::symlink_status(saveFile::path()).type();
         openLoadWindow();
         EXPECT_TRUE(game().showsText(told));
+        EXPECT_FALSE(game().showsText(localized("noSaves"))) << "a file that may hold games said to hold none";
         EXPECT_EQ(std::filesystem::symlink_status(saveFile::path()).type(), type);
         game().tapPicture(replay::backButton);
         std::filesystem::remove(saveFile::path());
     }
     openLoadWindow();
     EXPECT_FALSE(game().showsText(told)) << "told when the file is gone";
+    EXPECT_TRUE(game().showsText(localized("noSaves")));
 }
 
 TEST_F(SavedGamesMenu, ALongNameIsShownAsTheFormWouldHaveTakenIt) {
