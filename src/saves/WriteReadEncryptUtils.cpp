@@ -6,6 +6,7 @@
 #include "engine/Platform.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -60,9 +61,15 @@ engine::files::FileStart WriteReadEncryptUtils::tryLoadFromDisc(const std::strin
 std::optional<std::string> WriteReadEncryptUtils::moveAside(const std::string& fileName) {
     const std::string path = getSavePath() + fileName;
     const std::optional<std::string> copy = engine::files::moveAside(path, ".damaged");
-    if (copy)
+    if (copy) {
         engine::logError("The save file was damaged and has been moved to %s", copy->c_str());
-    else
+        // A link would lead to nothing now, which is told as a file that cannot be read; a file without games is
+        // what it leads to after an erase.
+        std::error_code error;
+        if (std::filesystem::is_symlink(path, error) && !engine::files::replace(path, ""))
+            engine::logError("No empty save file could be put where %s leads", path.c_str());
+    } else {
         engine::logError("The save file %s is damaged and cannot be moved aside", path.c_str());
+    }
     return copy;
 }

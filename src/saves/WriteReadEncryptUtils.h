@@ -32,7 +32,7 @@ public:
     /// The deciphered text, of at most maxBytes and one byte more, so that a larger file is seen to be larger.
     engine::files::FileStart tryLoadFromDisc(const std::string& fileName, std::size_t maxBytes) const;
     /// Keeps a damaged file under a name of its own, out of the way of the next write, and gives its path. Behind a
-    /// link it is the file that the link names, which stays beside it.
+    /// link it is the file that the link names, which stays beside it, and an empty file takes its place there.
     static std::optional<std::string> moveAside(const std::string& fileName);
 
 private:

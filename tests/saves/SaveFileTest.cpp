@@ -288,6 +288,10 @@ TEST_F(SaveFile, ALinkedSaveFileIsWrittenAndKeptAsideWhereItLeads) {
     EXPECT_TRUE(savedIslands().empty());
     EXPECT_EQ(SaveAndLoad::s_instance->takeUntoldDamagedCopy(), target.string() + ".damaged1");
     EXPECT_TRUE(isLinked());
+    // Told of once: the file that was kept aside is not then told of as one that cannot be read.
+    EXPECT_TRUE(savedIslands().empty());
+    EXPECT_EQ(SaveAndLoad::s_instance->takeUntoldDamagedCopy(), std::nullopt);
+    EXPECT_EQ(SaveAndLoad::s_instance->takeUntoldUnreadableFile(), std::nullopt);
     ASSERT_TRUE(save());
     EXPECT_TRUE(isLinked());
     EXPECT_EQ(savedIslands(), Names{"Second"});
