@@ -175,16 +175,20 @@ std::string breakableAtSlashes(std::string_view path) {
 }
 
 std::string withoutInvisibleMarks(std::string_view text) {
+    // Both marks are three bytes long and begin with the same byte, so one pass over the text finds them all.
+    static_assert(wordJoinerUtf8.size() == breakMarkUtf8.size() && wordJoinerUtf8[0] == breakMarkUtf8[0]);
+    constexpr std::size_t markLength = wordJoinerUtf8.size();
     std::string visible;
-    while (!text.empty()) {
-        const std::size_t mark = std::min(text.find(wordJoinerUtf8), text.find(breakMarkUtf8));
-        visible.append(text.substr(0, mark));
-        // Both marks are three bytes long.
-        text.remove_prefix(std::min(mark, text.size()));
-        if (!text.empty())
-            text.remove_prefix(wordJoinerUtf8.size());
+    std::size_t start = 0;
+    for (std::size_t at = text.find(wordJoinerUtf8[0]); at != std::string_view::npos;
+         at = text.find(wordJoinerUtf8[0], at + 1)) {
+        const std::string_view here = text.substr(at, markLength);
+        if (here == wordJoinerUtf8 || here == breakMarkUtf8) {
+            visible.append(text.substr(start, at - start));
+            start = at + markLength;
+        }
     }
-    return visible;
+    return visible.append(text.substr(start));
 }
 
 } // namespace engine
