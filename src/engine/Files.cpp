@@ -26,10 +26,16 @@ DiskCalls systemDiskCalls = {.write = ::write, .sync = ::fsync, .rename = std::r
 /// As many as the system follows.
 constexpr int maxLinks = 40;
 
+/// A new file's permissions, before the process's mask.
+constexpr mode_t defaultMode = 0666;
+constexpr mode_t permissionBits = 0777;
+
 /// An open file descriptor.
 class File {
 public:
-    File(const std::string& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    /// The mode is that of a file that is created, less the process's mask.
+    File(const std::string& path, int flags, mode_t mode = defaultMode)
+        : descriptor(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() {
@@ -75,6 +81,9 @@ public:
     }
 
     bool sync() const { return diskCalls().sync(descriptor) == 0; }
+
+    /// The mask does not apply.
+    bool setMode(mode_t mode) const { return ::fchmod(descriptor, mode) == 0; }
 
 private:
     int descriptor = -1;
@@ -161,10 +170,20 @@ bool replace(const std::string& path, std::string_view bytes) {
     const std::optional<std::string> target = regularFileBehind(path);
     if (!target)
         return false;
+    // Whatever stands at the temporary name, a save cut short or another program left there: a link is removed rather
+    // than followed and a second name of another file rather than written, so no file but the new one is touched. A
+    // folder stays, and the save fails.
     const std::string temporary = *target + ".tmp";
-    // A pipe in its place fails at once rather than waiting for a reader.
-    const File file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
-    if (!file.writeAll(bytes) || !file.sync() || diskCalls().rename(temporary.c_str(), target->c_str()) != 0) {
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return false;
+    struct stat replaced {};
+    const bool isReplacing = ::lstat(target->c_str(), &replaced) == 0;
+    const File file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!file.isOpen())
+        return false;
+    // A private file stays private.
+    if ((isReplacing && !file.setMode(replaced.st_mode & permissionBits)) || !file.writeAll(bytes) || !file.sync() ||
+        diskCalls().rename(temporary.c_str(), target->c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }

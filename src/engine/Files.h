@@ -48,7 +48,8 @@ FileStart readStart(const std::string& path, std::size_t limit);
 
 /// Writes a temporary file, syncs it, renames it and syncs its folder: a kill, a full disk or a power cut leaves the
 /// old file or the new one, whole. A link is written through, so that the file it names is replaced where it lies and
-/// the link stays; there must be a folder where it leads. Nothing else than a regular file is replaced.
+/// the link stays; there must be a folder where it leads. Nothing else than a regular file is replaced. The temporary
+/// file is always made anew, beside the file, with the permissions of the file that it replaces.
 [[nodiscard]] bool replace(const std::string& path, std::string_view bytes);
 /// Renames the file, or the file that a link names, to the first free name of the form its path + suffix + number
 /// beside it, and returns that name.

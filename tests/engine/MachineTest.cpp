@@ -60,9 +60,15 @@ TEST_F(Files, AFailedReplacementLeavesTheOldFileWhole) {
     EXPECT_EQ(files::read(path), std::nullopt);
     ASSERT_TRUE(files::replace(path, bytes));
 
-    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    const files::DiskCalls system = files::diskCalls();
+    files::diskCalls().write = [](int /*descriptor*/, const void* /*bytes*/, std::size_t /*count*/) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
     EXPECT_FALSE(files::replace(path, "new"));
+    files::diskCalls() = system;
     EXPECT_TRUE(files::read(path) == bytes);
+    EXPECT_FALSE(files::exists(path + ".tmp"));
 
     EXPECT_TRUE(files::replace(path, ""));
     EXPECT_EQ(files::read(path), "");

@@ -298,6 +298,65 @@ TEST_F(SaveFile, ALinkedSaveFileIsWrittenAndKeptAsideWhereItLeads) {
     EXPECT_EQ(fs::directory_entry(synced / "games.bin.damaged1").file_size(), std::string("damaged").size());
 }
 
+// A save cut short, or another program, may leave anything at the name that a save writes before it renames it.
+TEST_F(SaveFile, WhatStandsAtTheTemporaryNameIsNeitherFollowedNorWrittenAndTheModeIsKept) {
+    const fs::path folder = WriteReadEncryptUtils::getSavePath();
+    const fs::path path = saveFile::path();
+    const fs::path temporary = path.string() + ".tmp";
+    const fs::path other = folder / "notes.txt";
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directory(elsewhere);
+    const auto modeOf = [&path] { return fs::symlink_status(path).permissions() & fs::perms::all; };
+    const mode_t mask = umask(0);
+    umask(mask);
+
+    beginGame("Isle 0");
+    ASSERT_TRUE(save());
+    EXPECT_EQ(modeOf(), fs::perms(0666 & ~mask)) << "a new file has the default mode";
+
+    // Each row begins anew, whatever an earlier one left behind.
+    const auto beginWithAPlainSave = [&] {
+        fs::remove(temporary);
+        fs::remove(path);
+        fs::remove(elsewhere / "new.bin");
+        EXPECT_TRUE(save());
+    };
+
+    struct StandIn {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<StandIn> standIns = {
+        {"nothing", [] {}},
+        {"a link to another file", [&] { fs::create_symlink(other, temporary); }},
+        {"a second name of another file", [&] { fs::create_hard_link(other, temporary); }},
+        {"a link to nothing", [&] { fs::create_symlink(elsewhere / "new.bin", temporary); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }},
+        {"a link to the save itself", [&] { fs::create_symlink(path.filename(), temporary); }},
+    };
+    for (std::size_t row = 0; row < standIns.size(); ++row) {
+        SCOPED_TRACE(standIns[row].name);
+        beginWithAPlainSave();
+        std::ofstream(other) << "my notes";
+        standIns[row].make();
+        const std::string name = "Isle " + std::to_string(row + 1);
+        island().setIslandName(name);
+
+        EXPECT_TRUE(save());
+        EXPECT_TRUE(engine::files::read(other) == "my notes") << "the other file was written";
+        EXPECT_TRUE(fs::is_empty(elsewhere));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)) && fs::hard_link_count(path) == 1)
+            << "the save is not a plain file of its own";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_EQ(savedIslands(), Names{name});
+    }
+
+    beginWithAPlainSave();
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(save());
+    EXPECT_EQ(modeOf(), fs::perms::owner_read | fs::perms::owner_write) << "a private save stays private";
+}
+
 TEST_F(SaveFile, TwoGamesWithOneIdAreEachLoadedAndSavedAsThemselves) {
     const auto slot = [](const char* kind, const char* name) { return tag(kind, tag("IslandName", name)); };
     writeGroups(group(0, slot("auto", "First")) + group(0, slot("auto", "Second") + slot("manual", "Second by hand")));
