@@ -26,16 +26,10 @@ DiskCalls systemDiskCalls = {.write = ::write, .sync = ::fsync, .rename = std::r
 /// As many as the system follows.
 constexpr int maxLinks = 40;
 
-/// A new file's permissions, before the process's mask.
-constexpr mode_t defaultMode = 0666;
-constexpr mode_t permissionBits = 0777;
-
 /// An open file descriptor.
 class File {
 public:
-    /// The mode is that of a file that is created, less the process's mask.
-    File(const std::string& path, int flags, mode_t mode = defaultMode)
-        : descriptor(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    File(const std::string& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() {
@@ -82,7 +76,7 @@ public:
 
     bool sync() const { return diskCalls().sync(descriptor) == 0; }
 
-    /// The mask does not apply.
+    /// Unlike the mode given when a file is created, not cut by the process's mask.
     bool setMode(mode_t mode) const { return ::fchmod(descriptor, mode) == 0; }
 
 private:
@@ -182,8 +176,8 @@ bool replace(const std::string& path, std::string_view bytes) {
     if (!file.isOpen())
         return false;
     // A private file stays private.
-    if ((isReplacing && !file.setMode(replaced.st_mode & permissionBits)) || !file.writeAll(bytes) || !file.sync() ||
-        diskCalls().rename(temporary.c_str(), target->c_str()) != 0) {
+    if ((isReplacing && !file.setMode(replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO))) || !file.writeAll(bytes) ||
+        !file.sync() || diskCalls().rename(temporary.c_str(), target->c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }

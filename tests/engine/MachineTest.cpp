@@ -21,36 +21,42 @@ std::string pathOf(int descriptor) {
     return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor));
 }
 
-/// While it lives, every call by which a file reaches the disk is seen.
-class DiskCallsWatch {
+/// While it lives, these calls reach the disk in place of the system's.
+class DiskCallsInPlace {
 public:
-    DiskCallsWatch() {
-        diskCallsSeen.clear();
-        files::diskCalls() = {
-            .write =
-                [](int descriptor, const void* bytes, std::size_t count) {
-                    diskCallsSeen.push_back("write " + pathOf(descriptor));
-                    return ::write(descriptor, bytes, count);
-                },
-            .sync =
-                [](int descriptor) {
-                    diskCallsSeen.push_back("sync " + pathOf(descriptor));
-                    return ::fsync(descriptor);
-                },
-            .rename =
-                [](const char* from, const char* to) {
-                    diskCallsSeen.push_back("rename " + fs::weakly_canonical(from).string() + " " +
-                                            fs::weakly_canonical(to).string());
-                    return std::rename(from, to);
-                },
-        };
-    }
-    DiskCallsWatch(const DiskCallsWatch&) = delete;
-    DiskCallsWatch& operator=(const DiskCallsWatch&) = delete;
-    ~DiskCallsWatch() { files::diskCalls() = system; }
+    explicit DiskCallsInPlace(const files::DiskCalls& replacement) { files::diskCalls() = replacement; }
+    DiskCallsInPlace(const DiskCallsInPlace&) = delete;
+    DiskCallsInPlace& operator=(const DiskCallsInPlace&) = delete;
+    ~DiskCallsInPlace() { files::diskCalls() = system; }
 
 private:
     files::DiskCalls system = files::diskCalls();
+};
+
+/// While it lives, every call by which a file reaches the disk is seen.
+class DiskCallsWatch {
+public:
+    DiskCallsWatch() { diskCallsSeen.clear(); }
+
+private:
+    DiskCallsInPlace watching{{
+        .write =
+            [](int descriptor, const void* bytes, std::size_t count) {
+                diskCallsSeen.push_back("write " + pathOf(descriptor));
+                return ::write(descriptor, bytes, count);
+            },
+        .sync =
+            [](int descriptor) {
+                diskCallsSeen.push_back("sync " + pathOf(descriptor));
+                return ::fsync(descriptor);
+            },
+        .rename =
+            [](const char* from, const char* to) {
+                diskCallsSeen.push_back("rename " + fs::weakly_canonical(from).string() + " " +
+                                        fs::weakly_canonical(to).string());
+                return std::rename(from, to);
+            },
+    }};
 };
 
 TEST_F(Files, AFailedReplacementLeavesTheOldFileWhole) {
@@ -60,13 +66,15 @@ TEST_F(Files, AFailedReplacementLeavesTheOldFileWhole) {
     EXPECT_EQ(files::read(path), std::nullopt);
     ASSERT_TRUE(files::replace(path, bytes));
 
-    const files::DiskCalls system = files::diskCalls();
-    files::diskCalls().write = [](int /*descriptor*/, const void* /*bytes*/, std::size_t /*count*/) -> ssize_t {
+    files::DiskCalls fullDisk = files::diskCalls();
+    fullDisk.write = [](int /*descriptor*/, const void* /*bytes*/, std::size_t /*count*/) -> ssize_t {
         errno = ENOSPC;
         return -1;
     };
-    EXPECT_FALSE(files::replace(path, "new"));
-    files::diskCalls() = system;
+    {
+        const DiskCallsInPlace full(fullDisk);
+        EXPECT_FALSE(files::replace(path, "new"));
+    }
     EXPECT_TRUE(files::read(path) == bytes);
     EXPECT_FALSE(files::exists(path + ".tmp"));
 
