@@ -21,7 +21,15 @@ namespace fs = std::filesystem;
 
 std::string resourceDirectory = "assets";
 
-DiskCalls systemDiskCalls = {.write = ::write, .sync = ::fsync, .rename = std::rename};
+DiskCalls systemDiskCalls = {
+    .create = [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+    .write = ::write,
+    .sync = ::fsync,
+    .rename = std::rename,
+};
+
+/// What a new file is given where it replaces none, less the process's mask.
+constexpr mode_t defaultMode = 0666;
 
 /// As many as the system follows.
 constexpr int maxLinks = 40;
@@ -29,7 +37,10 @@ constexpr int maxLinks = 40;
 /// An open file descriptor.
 class File {
 public:
-    File(const std::string& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    File(const std::string& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC)) {}
+    /// Where the flags create it, the file has the permissions given, less the process's mask.
+    File(const std::string& path, int flags, mode_t mode)
+        : descriptor(diskCalls().create(path.c_str(), flags | O_CLOEXEC, mode)) {}
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File() {
@@ -172,10 +183,11 @@ bool replace(const std::string& path, std::string_view bytes) {
         return false;
     struct stat replaced {};
     const bool isReplacing = ::lstat(target->c_str(), &replaced) == 0;
-    const File file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    // A private file stays private, even while its successor is written: until it has the mode of the file it
+    // replaces, none but the owner may open it.
+    const File file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, isReplacing ? S_IRUSR | S_IWUSR : defaultMode);
     if (!file.isOpen())
         return false;
-    // A private file stays private.
     if ((isReplacing && !file.setMode(replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO))) || !file.writeAll(bytes) ||
         !file.sync() || diskCalls().rename(temporary.c_str(), target->c_str()) != 0) {
         ::unlink(temporary.c_str());

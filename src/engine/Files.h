@@ -49,7 +49,8 @@ FileStart readStart(const std::string& path, std::size_t limit);
 /// Writes a temporary file, syncs it, renames it and syncs its folder: a kill, a full disk or a power cut leaves the
 /// old file or the new one, whole. A link is written through, so that the file it names is replaced where it lies and
 /// the link stays; there must be a folder where it leads. Nothing else than a regular file is replaced. The temporary
-/// file is always made anew, beside the file, with the permissions of the file that it replaces.
+/// file is always made anew, beside the file, with the permissions of the file that it replaces; until it has them,
+/// none but its owner may open it.
 [[nodiscard]] bool replace(const std::string& path, std::string_view bytes);
 /// Renames the file, or the file that a link names, to the first free name of the form its path + suffix + number
 /// beside it, and returns that name.
@@ -57,6 +58,8 @@ std::optional<std::string> moveAside(const std::string& path, const std::string&
 
 /// The calls by which a replacement reaches the disk, so that a test can watch their order.
 struct DiskCalls {
+    /// Opens a file that it may make.
+    int (*create)(const char* path, int flags, mode_t mode);
     ssize_t (*write)(int descriptor, const void* bytes, std::size_t count);
     int (*sync)(int descriptor);
     int (*rename)(const char* from, const char* to);

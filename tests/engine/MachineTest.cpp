@@ -3,9 +3,11 @@
 #include "engine/Audio.h"
 #include "engine/TouchScreen.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <sstream>
 #include <thread>
 
 namespace engine {
@@ -40,6 +42,13 @@ public:
 
 private:
     DiskCallsInPlace watching{{
+        .create =
+            [](const char* path, int flags, mode_t mode) {
+                std::ostringstream seen;
+                seen << "create " << fs::weakly_canonical(path).string() << " mode " << std::oct << mode;
+                diskCallsSeen.push_back(seen.str());
+                return ::open(path, flags, mode);
+            },
         .write =
             [](int descriptor, const void* bytes, std::size_t count) {
                 diskCallsSeen.push_back("write " + pathOf(descriptor));
@@ -85,7 +94,8 @@ TEST_F(Files, AFailedReplacementLeavesTheOldFileWhole) {
 
 // A file that is renamed before its bytes are on the disk, or whose folder is not synced after the rename, may be found
 // empty or old after a power cut. A link to it stays a link: a program that syncs the folder it leads to sees the file
-// change.
+// change. Until the new file has the mode of the old one, none but the owner may open it, so no other user keeps it
+// open to read what is written, even where the old file is private.
 TEST_F(Files, AReplacementSyncsTheFileBeforeItTakesItsNameAndTheFolderAfterwardsWhereALinkLeads) {
     const fs::path saves = fs::path(folder) / "saves";
     const fs::path synced = fs::path(folder) / "synced";
@@ -95,6 +105,7 @@ TEST_F(Files, AReplacementSyncsTheFileBeforeItTakesItsNameAndTheFolderAfterwards
     fs::create_symlink(target, saves / "link");
     fs::create_symlink("link", saves / "save");
     ASSERT_TRUE(files::replace(target, "old"));
+    fs::permissions(target, fs::perms(0644));
 
     const auto replaced = [&saves] {
         const DiskCallsWatch watch;
@@ -102,11 +113,12 @@ TEST_F(Files, AReplacementSyncsTheFileBeforeItTakesItsNameAndTheFolderAfterwards
     }();
     ASSERT_TRUE(replaced);
     const std::string file = fs::canonical(target);
-    EXPECT_EQ(diskCallsSeen,
-              (std::vector<std::string>{"write " + file + ".tmp", "sync " + file + ".tmp",
-                                        "rename " + file + ".tmp " + file, "sync " + fs::canonical(synced).string()}));
+    EXPECT_EQ(diskCallsSeen, (std::vector<std::string>{"create " + file + ".tmp mode 600", "write " + file + ".tmp",
+                                                       "sync " + file + ".tmp", "rename " + file + ".tmp " + file,
+                                                       "sync " + fs::canonical(synced).string()}));
     EXPECT_EQ(fs::read_symlink(saves / "save"), "link");
     EXPECT_EQ(files::read(target), "new");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
 }
 
 TEST_F(Files, MovingAsideNeverOverwrites) {

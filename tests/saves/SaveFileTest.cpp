@@ -305,19 +305,21 @@ TEST_F(SaveFile, WhatStandsAtTheTemporaryNameIsNeitherFollowedNorWrittenAndTheMo
     const fs::path temporary = path.string() + ".tmp";
     const fs::path other = folder / "notes.txt";
     const fs::path elsewhere = folder / "elsewhere";
+    const fs::path linked = folder / "linked.bin";
     fs::create_directory(elsewhere);
-    const auto modeOf = [&path] { return fs::symlink_status(path).permissions() & fs::perms::all; };
+    const auto modeOf = [](const fs::path& file) { return fs::symlink_status(file).permissions() & fs::perms::all; };
     const mode_t mask = umask(0);
     umask(mask);
 
     beginGame("Isle 0");
     ASSERT_TRUE(save());
-    EXPECT_EQ(modeOf(), fs::perms(0666 & ~mask)) << "a new file has the default mode";
+    EXPECT_EQ(modeOf(path), fs::perms(0666 & ~mask)) << "a new file has the default mode";
 
     // Each row begins anew, whatever an earlier one left behind.
     const auto beginWithAPlainSave = [&] {
         fs::remove(temporary);
         fs::remove(path);
+        fs::remove(linked);
         fs::remove(elsewhere / "new.bin");
         EXPECT_TRUE(save());
     };
@@ -325,6 +327,8 @@ TEST_F(SaveFile, WhatStandsAtTheTemporaryNameIsNeitherFollowedNorWrittenAndTheMo
     struct StandIn {
         const char* name;
         std::function<void()> make;
+        /// Else the save fails and leaves it there.
+        bool isReplaced = true;
     };
     const std::vector<StandIn> standIns = {
         {"nothing", [] {}},
@@ -333,28 +337,43 @@ TEST_F(SaveFile, WhatStandsAtTheTemporaryNameIsNeitherFollowedNorWrittenAndTheMo
         {"a link to nothing", [&] { fs::create_symlink(elsewhere / "new.bin", temporary); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }},
         {"a link to the save itself", [&] { fs::create_symlink(path.filename(), temporary); }},
+        {"an empty folder", [&] { fs::create_directory(temporary); }, false},
     };
     for (std::size_t row = 0; row < standIns.size(); ++row) {
         SCOPED_TRACE(standIns[row].name);
         beginWithAPlainSave();
+        const Names before = savedIslands();
         std::ofstream(other) << "my notes";
         standIns[row].make();
+        const fs::file_type standing = fs::symlink_status(temporary).type();
         const std::string name = "Isle " + std::to_string(row + 1);
         island().setIslandName(name);
 
-        EXPECT_TRUE(save());
+        EXPECT_EQ(save(), standIns[row].isReplaced);
         EXPECT_TRUE(engine::files::read(other) == "my notes") << "the other file was written";
         EXPECT_TRUE(fs::is_empty(elsewhere));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)) && fs::hard_link_count(path) == 1)
             << "the save is not a plain file of its own";
-        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
-        EXPECT_EQ(savedIslands(), Names{name});
+        EXPECT_EQ(fs::symlink_status(temporary).type(), standIns[row].isReplaced ? fs::file_type::not_found : standing);
+        EXPECT_EQ(savedIslands(), standIns[row].isReplaced ? Names{name} : before);
     }
 
-    beginWithAPlainSave();
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(save());
-    EXPECT_EQ(modeOf(), fs::perms::owner_read | fs::perms::owner_write) << "a private save stays private";
+    // The mode is that of the file which is replaced, where a link leads too, and not the link's own.
+    for (const bool isLinked : {false, true}) {
+        for (const auto& [mode, name] : {std::pair{fs::perms(0600), "600"}, {fs::perms(0644), "644"}}) {
+            SCOPED_TRACE(std::string(isLinked ? "through a link, " : "a plain save, ") + name);
+            beginWithAPlainSave();
+            if (isLinked) {
+                fs::rename(path, linked);
+                fs::create_symlink(linked.filename(), path);
+            }
+            const fs::path file = isLinked ? linked : path;
+            fs::permissions(file, mode);
+            EXPECT_TRUE(save());
+            EXPECT_EQ(modeOf(file), mode) << "the mode of the save changed";
+            EXPECT_EQ(fs::is_symlink(path), isLinked);
+        }
+    }
 }
 
 TEST_F(SaveFile, TwoGamesWithOneIdAreEachLoadedAndSavedAsThemselves) {
