@@ -183,9 +183,10 @@ bool replace(const std::string& path, std::string_view bytes) {
         return false;
     struct stat replaced {};
     const bool isReplacing = ::lstat(target->c_str(), &replaced) == 0;
+    const bool isFirst = !isReplacing && errno == ENOENT;
     // A private file stays private, even while its successor is written: until it has the mode of the file it
     // replaces, none but the owner may open it.
-    const File file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, isReplacing ? S_IRUSR | S_IWUSR : defaultMode);
+    const File file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, isFirst ? defaultMode : S_IRUSR | S_IWUSR);
     if (!file.isOpen())
         return false;
     if ((isReplacing && !file.setMode(replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO))) || !file.writeAll(bytes) ||

@@ -328,7 +328,7 @@ TEST_F(SaveFile, WhatStandsAtTheTemporaryNameIsNeitherFollowedNorWrittenAndTheMo
         const char* name;
         std::function<void()> make;
         /// Else the save fails and leaves it there.
-        bool isReplaced = true;
+        bool isRemoved = true;
     };
     const std::vector<StandIn> standIns = {
         {"nothing", [] {}},
@@ -349,13 +349,13 @@ TEST_F(SaveFile, WhatStandsAtTheTemporaryNameIsNeitherFollowedNorWrittenAndTheMo
         const std::string name = "Isle " + std::to_string(row + 1);
         island().setIslandName(name);
 
-        EXPECT_EQ(save(), standIns[row].isReplaced);
+        EXPECT_EQ(save(), standIns[row].isRemoved);
         EXPECT_TRUE(engine::files::read(other) == "my notes") << "the other file was written";
         EXPECT_TRUE(fs::is_empty(elsewhere));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)) && fs::hard_link_count(path) == 1)
             << "the save is not a plain file of its own";
-        EXPECT_EQ(fs::symlink_status(temporary).type(), standIns[row].isReplaced ? fs::file_type::not_found : standing);
-        EXPECT_EQ(savedIslands(), standIns[row].isReplaced ? Names{name} : before);
+        EXPECT_EQ(fs::symlink_status(temporary).type(), standIns[row].isRemoved ? fs::file_type::not_found : standing);
+        EXPECT_EQ(savedIslands(), standIns[row].isRemoved ? Names{name} : before);
     }
 
     // The mode is that of the file which is replaced, where a link leads too, and not the link's own.
